@@ -1,0 +1,15 @@
+# pb_add_gtest(NAME SOURCES file... [LIBS lib...]): one GoogleTest executable, its cases
+# registered with ctest one by one.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+enable_testing()
+
+function(pb_add_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE PB_ASSET_DIR="${PB_ASSET_DIR}"
+                                             PB_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()

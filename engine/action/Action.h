@@ -1,0 +1,34 @@
+// The base of every action: something that changes a node over time.
+#pragma once
+
+#include "core/Ref.h"
+
+namespace engine {
+
+class Node;
+
+class Action : public Ref {
+public:
+    static constexpr int kInvalidTag = -1;
+
+    // Binds the action to its target and resets its progress; called again by Repeat.
+    virtual void startWithTarget(Node* target);
+    // Ends the action without completing it.
+    virtual void stop();
+    virtual bool isDone() const { return true; }
+    // Advances by dt seconds.
+    virtual void step(float dt);
+    // Applies progress t in [0, 1].
+    virtual void update(float t);
+
+    Node* target() const { return target_; }
+    int tag() const { return tag_; }
+    void setTag(int t) { tag_ = t; }
+
+protected:
+    Action() = default;
+    Node* target_ = nullptr;
+    int tag_ = kInvalidTag;
+};
+
+} // namespace engine

@@ -1,0 +1,37 @@
+// A decoded picture shared by sprites: premultiplied RGBA8, top row first.
+#pragma once
+
+#include "core/Ref.h"
+#include "core/Size.h"
+#include "render/Frame.h"
+
+#include <string>
+
+namespace engine {
+
+class Texture : public Ref {
+public:
+    // Takes the pixels of a decoded frame; path is the asset path it came from (may be empty).
+    static Texture* createWithFrame(Frame pixels, std::string path);
+
+    int width() const { return pixels_.width(); }
+    int height() const { return pixels_.height(); }
+    Size contentSize() const { return Size(static_cast<float>(width()), static_cast<float>(height())); }
+    const Frame& pixels() const { return pixels_; }
+    const std::string& path() const { return path_; }
+    // True for the stand-in of a picture that could not be read.
+    bool isPlaceholder() const { return placeholder_; }
+    // True when every pixel has alpha 255 (lets the rasterizer skip blending).
+    bool isOpaque() const { return opaque_; }
+
+private:
+    friend class TextureCache;
+    Texture(Frame pixels, std::string path);
+
+    Frame pixels_;
+    std::string path_;
+    bool placeholder_ = false;
+    bool opaque_ = false;
+};
+
+} // namespace engine
