@@ -12,7 +12,8 @@ export JAVA_HOME
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPB_SANITIZE=ON -DPB_BENCH=OFF
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPB_SANITIZE=ON -DPB_BENCH=OFF \
+  -DPB_ASSETS=OFF -DPB_ASSET_DIR="$PWD/build/assets"
 cmake --build build-asan -j "$jobs"
 
 echo "== tests under the sanitizers =="
