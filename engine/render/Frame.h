@@ -22,7 +22,9 @@ public:
     const uint8_t* data() const { return pixels_.data(); }
     uint8_t* row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_ * 4; }
     const uint8_t* row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_ * 4; }
+    // Column x, row y (0 = top); transparent black outside the frame.
     Color4B pixel(int x, int y) const;
+    // Fills with a straight-alpha colour (stored premultiplied).
     void clear(Color4B colour);
 
 private:

@@ -40,8 +40,14 @@ public:
     void fillQuad(const Rect& local, const Affine& toWindow, Color4F colour,
                   BlendMode blend = BlendMode::Normal);
 
+    // Draws everything through the plain per-pixel path, in floating point; the pixel tests
+    // compare the fast paths against it.
+    void setReferenceOnly(bool on) { referenceOnly_ = on; }
+    bool referenceOnly() const { return referenceOnly_; }
+
 private:
     Frame& target_;
+    bool referenceOnly_ = false;
 };
 
 } // namespace engine

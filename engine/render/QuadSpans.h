@@ -1,0 +1,32 @@
+// Which pixels a transformed quad covers, row by row: exactly those whose centres lie inside
+// it, with half-open edges so that quads sharing an edge split its pixels between them.
+#pragma once
+
+#include "core/Vec2.h"
+
+namespace engine {
+
+class QuadSpans {
+public:
+    // Corners in frame pixel space (x right, y down from the top row), in order around the
+    // quad; clipped to a frame of width x height pixels.
+    QuadSpans(const Vec2 (&corners)[4], int width, int height);
+
+    bool empty() const { return firstRow_ > lastRow_; }
+    int firstRow() const { return firstRow_; }
+    int lastRow() const { return lastRow_; }
+    // The covered pixels of a row, [x0, x1); x0 >= x1 when none. Clipped to the frame.
+    void span(int row, int& x0, int& x1) const;
+
+private:
+    struct Edge {
+        double x0, y0, x1, y1; // lower-y endpoint first, so shared edges compute alike
+    };
+    Edge edges_[4];
+    int edgeCount_ = 0;
+    int width_ = 0;
+    int firstRow_ = 0;
+    int lastRow_ = -1;
+};
+
+} // namespace engine

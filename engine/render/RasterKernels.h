@@ -1,0 +1,35 @@
+// The pixel loops behind the Rasterizer: a plain floating-point reference and the fast paths
+// (opaque copies, unrotated and rotated quads in fixed point) that must match it.
+#pragma once
+
+#include "core/Color.h"
+#include "render/BlendMode.h"
+
+namespace engine {
+
+class Frame;
+class QuadSpans;
+
+// Frame pixel (px, row) to texel-centre coordinates (texel i has its centre at i, rows from
+// the top): x = xPx*px + xRow*row + x0, likewise y; sampling is clamped to [min, max].
+struct TexelMap {
+    double xPx = 0, xRow = 0, x0 = 0;
+    double yPx = 0, yRow = 0, y0 = 0;
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+};
+
+struct TexturedSpanJob {
+    const Frame& texels;
+    TexelMap map;
+    Color4F tint; // rgb 0..1 multiplies, a 0..1 opacity; already clamped
+    BlendMode blend;
+    bool textureOpaque;
+};
+
+void drawTexturedReference(Frame& target, const QuadSpans& spans, const TexturedSpanJob& job);
+void drawTexturedFast(Frame& target, const QuadSpans& spans, const TexturedSpanJob& job);
+// colour: straight alpha, already clamped to 0..1.
+void fillReference(Frame& target, const QuadSpans& spans, Color4F colour, BlendMode blend);
+void fillFast(Frame& target, const QuadSpans& spans, Color4F colour, BlendMode blend);
+
+} // namespace engine
