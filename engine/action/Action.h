@@ -12,8 +12,9 @@ public:
     static constexpr int kInvalidTag = -1;
 
     // Binds the action to its target and resets its progress; called again by Repeat.
+    // Does not retain the target: the action manager keeps a running action's target alive.
     virtual void startWithTarget(Node* target);
-    // Ends the action without completing it.
+    // Ends the action without completing it; the target is forgotten.
     virtual void stop();
     virtual bool isDone() const { return true; }
     // Advances by dt seconds.
@@ -27,6 +28,15 @@ public:
 
 protected:
     Action() = default;
+
+    // Hands a freshly allocated action to the autorelease pool and returns it with its type.
+    template <class T>
+    static T* autoreleased(T* action)
+    {
+        action->autorelease();
+        return action;
+    }
+
     Node* target_ = nullptr;
     int tag_ = kInvalidTag;
 };
