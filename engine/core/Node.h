@@ -146,6 +146,7 @@ private:
     std::string name_;
     bool running_ = false;
     bool paused_ = false;
+    bool transitionFinished_ = false; // between onEnterTransitionDidFinish and onExit
 
     Node* parent_ = nullptr;
     mutable std::vector<Node*> children_;
