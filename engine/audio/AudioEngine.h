@@ -12,6 +12,7 @@ public:
 
     // The backend in use; a recording backend until a platform installs another.
     static AudioEngine& instance();
+    // Takes ownership; null goes back to a fresh recording backend.
     static void setInstance(std::unique_ptr<AudioEngine> backend);
 
     // Asset path; returns an id for the playing effect (0 when it could not be played).

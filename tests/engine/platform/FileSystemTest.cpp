@@ -1,0 +1,152 @@
+#include "platform/FileSystem.h"
+
+#include "engine/platform/LogCapture.h"
+#include "engine/platform/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using engine::FileSystem;
+using testing_support::LogCapture;
+using testing_support::TempDir;
+
+namespace {
+
+std::vector<uint8_t> bytesOf(const std::string& s) { return {s.begin(), s.end()}; }
+
+class FileSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedRoot = fs().assetRoot();
+        savedWritable = fs().writablePath();
+        fs().setWritablePath(dir.path());
+        fs().setWriteObserver([this](const std::string& path, std::size_t bytes) {
+            written.emplace_back(path, bytes);
+        });
+    }
+    void TearDown() override
+    {
+        fs().setWriteObserver({});
+        fs().setAssetRoot(savedRoot);
+        fs().setWritablePath(savedWritable);
+    }
+    static FileSystem& fs() { return FileSystem::instance(); }
+
+    TempDir dir;
+    std::string savedRoot, savedWritable;
+    std::vector<std::pair<std::string, std::size_t>> written;
+};
+
+TEST_F(FileSystemTest, PathsJoinAndTheWritableDirectoryIsCreated)
+{
+    fs().setAssetRoot("assets/");
+    EXPECT_EQ(fs().assetPath("MainMenu/sky.png"), "assets/MainMenu/sky.png");
+    fs().setAssetRoot("assets");
+    EXPECT_EQ(fs().assetPath("Sounds/bg.mp3"), "assets/Sounds/bg.mp3");
+
+    const std::string nested = dir / "a/b/c";
+    fs().setWritablePath(nested);
+    EXPECT_EQ(fs().writablePath(), nested + "/");
+    EXPECT_TRUE(std::filesystem::is_directory(nested));
+    fs().setWritablePath(nested + "/");
+    EXPECT_EQ(fs().writablePath(), nested + "/") << "one separator, not two";
+}
+
+TEST_F(FileSystemTest, ReadFileGivesTheWholeFileOrNothing)
+{
+    const std::string binary("PNG\0\x01\xff end", 10);
+    std::ofstream(dir / "data.bin", std::ios::binary) << binary;
+    std::ofstream(dir / "empty", std::ios::binary);
+    std::filesystem::create_directory(dir / "folder");
+
+    EXPECT_EQ(FileSystem::readFile(dir / "data.bin"), bytesOf(binary));
+    EXPECT_EQ(FileSystem::readFile(dir / "empty"), std::vector<uint8_t>{});
+    EXPECT_EQ(FileSystem::readFile(dir / "missing"), std::nullopt);
+    EXPECT_EQ(FileSystem::readFile(dir / "folder"), std::nullopt);
+}
+
+TEST_F(FileSystemTest, AtomicWriteReplacesTheFileAndReportsItRelative)
+{
+    const std::string big(100000, 'x');
+    const std::string target = dir / "picture1.png";
+    ASSERT_TRUE(fs().writeFileAtomically(target, "first", 5));
+    ASSERT_TRUE(fs().writeFileAtomically(target, big.data(), big.size()));
+    EXPECT_EQ(FileSystem::readFile(target), bytesOf(big));
+
+    std::filesystem::create_directory(dir / "sub");
+    ASSERT_TRUE(fs().writeFileAtomically(dir / "sub/GalleryImageName.png", "", 0));
+
+    const std::vector<std::pair<std::string, std::size_t>> expected = {
+        {"picture1.png", 5}, {"picture1.png", big.size()}, {"sub/GalleryImageName.png", 0}};
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2)
+        << "only the file and the folder; no temporaries";
+
+    // A file outside the writable directory is written but not reported.
+    TempDir other;
+    ASSERT_TRUE(fs().writeFileAtomically(other / "elsewhere", "x", 1));
+    EXPECT_EQ(written.size(), 3u);
+}
+
+TEST_F(FileSystemTest, FailedWriteKeepsTheEarlierFileAndLeavesNoTemporary)
+{
+    const std::string target = dir / "picture1.png";
+    const std::string temporary = target + ".tmp-" + std::to_string(::getpid());
+    ASSERT_TRUE(fs().writeFileAtomically(target, "earlier", 7));
+    written.clear();
+    const std::string big(4096, 'y');
+
+    struct rlimit savedLimit {};
+    ::getrlimit(RLIMIT_FSIZE, &savedLimit);
+    const struct {
+        const char* name;
+        std::string path;
+        std::function<void()> make, undo;
+    } cases[] = {
+        {"missing directory", dir / "gone/picture1.png", [] {}, [] {}},
+        {"directory at the temporary's name", target,
+         [&] { std::filesystem::create_directories(temporary + "/inside"); },
+         [&] { std::filesystem::remove_all(temporary); }},
+        {"directory at the target", dir / "folder",
+         [&] { std::filesystem::create_directories(dir / "folder/inside"); },
+         [&] { std::filesystem::remove_all(dir / "folder"); }},
+        {"disk full part way", target,
+         [&] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             struct rlimit small = savedLimit;
+             small.rlim_cur = 100;
+             ::setrlimit(RLIMIT_FSIZE, &small);
+         },
+         [&] {
+             ::setrlimit(RLIMIT_FSIZE, &savedLimit);
+             std::signal(SIGXFSZ, SIG_DFL);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        bool ok;
+        int logged;
+        {
+            LogCapture log;
+            ok = fs().writeFileAtomically(c.path, big.data(), big.size());
+            logged = log.count("file:");
+        }
+        c.undo();
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(logged, 1);
+        EXPECT_EQ(FileSystem::readFile(target), bytesOf("earlier"));
+        EXPECT_FALSE(std::filesystem::exists(c.path + ".tmp-" + std::to_string(::getpid())))
+            << "temporary left behind";
+        EXPECT_TRUE(written.empty()) << "a failed write is not reported as written";
+    }
+}
+
+} // namespace
