@@ -1,0 +1,22 @@
+// Every action of the engine, for code that builds action chains.
+#pragma once
+
+#include "action/ActionManager.h"
+#include "action/Blink.h"
+#include "action/CallFunc.h"
+#include "action/CallFuncN.h"
+#include "action/CallFuncND.h"
+#include "action/Delay.h"
+#include "action/FadeIn.h"
+#include "action/FadeOut.h"
+#include "action/FadeTo.h"
+#include "action/MoveBy.h"
+#include "action/MoveTo.h"
+#include "action/ProgressTo.h"
+#include "action/Repeat.h"
+#include "action/RepeatForever.h"
+#include "action/RotateBy.h"
+#include "action/ScaleBy.h"
+#include "action/ScaleTo.h"
+#include "action/Sequence.h"
+#include "action/Spawn.h"
