@@ -43,6 +43,12 @@ Settings& Settings::instance()
 void Settings::open(const std::string& writableDir)
 {
     values_.clear();
+    path_.clear();
+    if (writableDir.empty()) {
+        // Never fall back to the working directory; the run keeps its values in memory.
+        log("settings: no writable directory; settings are kept for this run only");
+        return;
+    }
     path_ = writableDir;
     if (!path_.empty() && path_.back() != '/') path_.push_back('/');
     path_ += kFileName;

@@ -15,7 +15,8 @@ public:
 
     // Loads "settings.json" from the writable directory (ending with a separator). A missing
     // file means defaults; an unreadable one is renamed aside and defaults are used, with a
-    // "settings:" warning in the log.
+    // "settings:" warning in the log (kept as "settings.json.bad-N", the first unused N, so
+    // no earlier copy is replaced). An empty directory keeps the values in memory only.
     void open(const std::string& writableDir);
 
     // Values come from memory (loaded at open). A key stored as the other type is converted:

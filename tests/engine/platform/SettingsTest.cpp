@@ -260,12 +260,18 @@ INSTANTIATE_TEST_SUITE_P(Ways, SettingsWriteFailureTest,
                                            WriteFailure::DiskFullPartWay),
                          failureName);
 
-TEST_F(SettingsTest, SetBeforeOpenIsKeptInMemoryAndReportedUnsaved)
+TEST_F(SettingsTest, WithoutAFileValuesAreKeptInMemoryAndReportedUnsaved)
 {
-    LogCapture log;
-    EXPECT_FALSE(Settings::instance().setInt("scaleY", 4));
-    EXPECT_EQ(Settings::instance().getInt("scaleY"), 4);
-    EXPECT_EQ(log.count("settings:"), 1);
+    for (const bool openedEmpty : {false, true}) {
+        SCOPED_TRACE(openedEmpty ? "opened with no directory" : "never opened");
+        Settings::instance().reset();
+        LogCapture log;
+        if (openedEmpty) Settings::instance().open("");
+        EXPECT_FALSE(Settings::instance().setInt("scaleY", 4));
+        EXPECT_EQ(Settings::instance().getInt("scaleY"), 4);
+        EXPECT_GE(log.count("settings:"), 1);
+        EXPECT_FALSE(std::filesystem::exists("settings.json")) << "nothing in the working directory";
+    }
 }
 
 } // namespace
