@@ -21,9 +21,10 @@ QuadSpans::QuadSpans(const Vec2 (&corners)[4], int width, int height) : width_(w
         edges_[edgeCount_++] = {a.x, a.y, b.x, b.y};
     }
     if (edgeCount_ < 2 || width <= 0 || height <= 0) return;
-    // Rows whose centre y + 0.5 lies in [top, bottom).
-    const double first = std::ceil(top - 0.5);
-    const double last = std::ceil(bottom - 0.5) - 1;
+    // Rows whose centre y + 0.5 lies in (top, bottom]: in window terms (y up) the bottom edge
+    // is in and the top edge out, as the left edge is in and the right edge out.
+    const double first = std::floor(top - 0.5) + 1;
+    const double last = std::floor(bottom - 0.5);
     // Clamped before converting: a far-off quad must not overflow an int.
     firstRow_ = static_cast<int>(std::clamp(first, 0.0, static_cast<double>(height)));
     lastRow_ = static_cast<int>(std::clamp(last, -1.0, static_cast<double>(height - 1)));
@@ -35,7 +36,7 @@ void QuadSpans::span(int row, int& x0, int& x1) const
     double left = INFINITY, right = -INFINITY;
     for (int i = 0; i < edgeCount_; ++i) {
         const Edge& e = edges_[i];
-        if (yc < e.y0 || yc >= e.y1) continue;
+        if (yc <= e.y0 || yc > e.y1) continue;
         const double x = e.x0 + (yc - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0);
         left = std::min(left, x);
         right = std::max(right, x);

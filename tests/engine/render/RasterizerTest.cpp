@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <random>
+#include <string>
+
 using namespace engine;
 
 namespace {
@@ -13,6 +17,20 @@ Frame solidFrame(int w, int h, Color4B c)
 {
     Frame f(w, h);
     f.clear(c);
+    return f;
+}
+
+// Premultiplied noise with every alpha from clear to opaque.
+Frame noiseFrame(int w, int h, unsigned seed, bool opaque)
+{
+    std::mt19937 rng(seed);
+    Frame f(w, h);
+    for (int i = 0; i < w * h; ++i) {
+        uint8_t* p = f.data() + i * 4;
+        const unsigned a = opaque ? 255 : rng() % 256;
+        for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>((rng() % 256) * a / 255);
+        p[3] = static_cast<uint8_t>(a);
+    }
     return f;
 }
 
@@ -27,24 +45,318 @@ std::string coverage(const Frame& f)
     return out;
 }
 
+int maxChannelDifference(const Frame& a, const Frame& b)
+{
+    int worst = 0;
+    for (size_t i = 0; i < static_cast<size_t>(a.width()) * a.height() * 4; ++i) {
+        worst = std::max(worst, std::abs(int(a.data()[i]) - int(b.data()[i])));
+    }
+    return worst;
+}
+
+class RasterizerTest : public ::testing::Test {
+protected:
+    void TearDown() override { AutoreleasePool::instance().drain(); }
+
+    QuadDraw wholeTexture(Texture* tex, Affine toWindow)
+    {
+        QuadDraw q;
+        q.texture = tex;
+        q.source = Rect(0, 0, float(tex->width()), float(tex->height()));
+        q.local = q.source;
+        q.toWindow = toWindow;
+        return q;
+    }
+};
+
 } // namespace
 
-TEST(Rasterizer, QuadCoversPixelsWhoseCentresLieInside)
+TEST_F(RasterizerTest, QuadCoversPixelsWhoseCentresLieInside)
 {
     Texture* tex = Texture::createWithFrame(solidFrame(4, 4, {255, 255, 255, 255}), "");
-    Frame target(6, 4);
+    const struct {
+        Rect local;
+        Affine toWindow;
+        const char* expected;
+    } cases[] = {
+        // 1.4 .. 4.6 across takes the centres 1.5 .. 4.5; 0.6 .. 2.6 up takes the rows whose
+        // window centres are 1.5 and 2.5, frame rows 1 and 2 from the top.
+        {Rect(0, 0, 3.2f, 2.f), Affine::translation(1.4f, 0.6f),
+         "......\n.####.\n.####.\n......\n"},
+        // An edge through pixel centres: the left and bottom ones are in, the right and top out.
+        {Rect(0, 0, 2.f, 2.f), Affine::translation(0.5f, 0.5f), "......\n......\n##....\n##....\n"},
+        // Half off the frame: clipped, not wrapped.
+        {Rect(0, 0, 4.f, 4.f), Affine::translation(-2.f, 2.f), "##....\n##....\n......\n......\n"},
+        // A diamond: the square turned by 45 degrees about its centre (3, 2).
+        {Rect(-1.5f, -1.5f, 3.f, 3.f), Affine::translation(3.f, 2.f) * Affine::rotation(45.f),
+         "..##..\n.####.\n.####.\n..##..\n"},
+        // Too thin to reach any centre.
+        {Rect(0, 0, 0.4f, 4.f), Affine::translation(1.55f, 0.f), "......\n......\n......\n......\n"},
+    };
+    for (const auto& c : cases) {
+        for (bool reference : {false, true}) {
+            Frame target(6, 4);
+            Rasterizer raster(target);
+            raster.setReferenceOnly(reference);
+            QuadDraw q = wholeTexture(tex, c.toWindow);
+            q.local = c.local;
+            raster.drawQuad(q);
+            EXPECT_EQ(coverage(target), c.expected) << (reference ? "reference" : "fast");
+        }
+    }
+}
+
+TEST_F(RasterizerTest, QuadsSharingAnEdgeLeaveNoSeamAndNoDoubleLine)
+{
+    // Four translucent strips side by side (as the road joins them) and a fan of turned quads
+    // sharing edges: every covered pixel is drawn exactly once, so it holds one layer of
+    // alpha 128 and nothing is left empty inside.
+    Texture* tex = Texture::createWithFrame(solidFrame(8, 8, {255, 255, 255, 128}), "");
+    const float widths[] = {7.3f, 5.f, 9.7f, 3.25f};
+    for (float angle : {0.f, 17.f, 90.f, 200.f}) {
+        for (bool reference : {false, true}) {
+            Frame target(40, 40);
+            Rasterizer raster(target);
+            raster.setReferenceOnly(reference);
+            const Affine base = Affine::translation(20.3f, 19.6f) * Affine::rotation(angle);
+            float x = -12.f;
+            for (float w : widths) {
+                QuadDraw q = wholeTexture(tex, base);
+                q.local = Rect(x, -6.1f, w, 6.1f); // a lower row of strips
+                raster.drawQuad(q);
+                q.local = Rect(x, 0.f, w, 5.5f); // and an upper row sharing their top edge
+                raster.drawQuad(q);
+                x += w;
+            }
+            int drawn = 0;
+            for (int y = 0; y < 40; ++y) {
+                for (int px = 0; px < 40; ++px) {
+                    const uint8_t a = target.pixel(px, y).a;
+                    ASSERT_TRUE(a == 0 || a == 128)
+                        << "angle " << angle << " at " << px << "," << y << " alpha " << int(a);
+                    drawn += a != 0;
+                }
+            }
+            // The union is a 25.25 x 11.6 rectangle: its area in pixels, give or take its rim.
+            EXPECT_NEAR(drawn, 25.25 * 11.6, 25.25 + 11.6) << "angle " << angle;
+        }
+    }
+}
+
+TEST_F(RasterizerTest, FastPathsMatchTheReference)
+{
+    Texture* translucent = Texture::createWithFrame(noiseFrame(13, 11, 7, false), "");
+    Texture* opaque = Texture::createWithFrame(noiseFrame(13, 11, 8, true), "");
+    const Color4F white{1, 1, 1, 1};
+    const struct {
+        const char* name;
+        Texture* texture;
+        Affine toWindow;
+        Color4F modulate;
+        BlendMode blend;
+        bool flipX;
+        Rect source; // empty: the whole texture
+    } cases[] = {
+        {"opaque copy", opaque, Affine::translation(3, 4), white, BlendMode::Normal, false, {}},
+        {"translucent copy", translucent, Affine::translation(3, 4), white, BlendMode::Normal, false, {}},
+        {"half-pixel offset", translucent, Affine::translation(3.5f, 4.25f), white, BlendMode::Normal, false, {}},
+        {"scaled up", translucent, Affine::translation(2.3f, 1.1f) * Affine::scaling(1.6875f, 1.6875f), white, BlendMode::Normal, false, {}},
+        {"scaled down", opaque, Affine::translation(5.7f, 6.2f) * Affine::scaling(0.75f, 0.6f), white, BlendMode::Normal, false, {}},
+        {"flipped", translucent, Affine::translation(4.2f, 3.f), white, BlendMode::Normal, true, {}},
+        {"faded", opaque, Affine::translation(3.4f, 4.6f), {1, 1, 1, 0.4f}, BlendMode::Normal, false, {}},
+        {"tinted", translucent, Affine::translation(3.f, 4.f), {0.2f, 0.9f, 0.5f, 0.7f}, BlendMode::Normal, false, {}},
+        {"additive", translucent, Affine::translation(3.3f, 4.8f), {1, 0.5f, 0.25f, 0.8f}, BlendMode::Additive, false, {}},
+        {"rotated 30", translucent, Affine::translation(12, 10) * Affine::rotation(30) * Affine::translation(-6.5f, -5.5f), white, BlendMode::Normal, false, {}},
+        {"rotated 90", opaque, Affine::translation(12, 10) * Affine::rotation(90) * Affine::translation(-6.5f, -5.5f), white, BlendMode::Normal, false, {}},
+        {"rotated, scaled, faded, additive", translucent, Affine::translation(11, 9) * Affine::rotation(-47) * Affine::scaling(1.25f, 0.8f), {1, 1, 1, 0.55f}, BlendMode::Additive, false, {}},
+        {"rotated and flipped", opaque, Affine::translation(12, 12) * Affine::rotation(160), white, BlendMode::Normal, true, {}},
+        {"part of the texture", translucent, Affine::translation(2.6f, 3.1f) * Affine::scaling(2, 2), white, BlendMode::Normal, false, Rect(3, 2, 5, 4.5f)},
+    };
+    for (const auto& c : cases) {
+        Frame fast = noiseFrame(26, 24, 99, false);
+        Frame reference = fast;
+        Rasterizer fastRaster(fast);
+        Rasterizer referenceRaster(reference);
+        referenceRaster.setReferenceOnly(true);
+        QuadDraw q = wholeTexture(c.texture, c.toWindow);
+        if (c.source.size.width > 0) {
+            q.source = c.source;
+            q.local = Rect(0, 0, c.source.size.width, c.source.size.height);
+        }
+        q.modulate = c.modulate;
+        q.blend = c.blend;
+        q.flipX = c.flipX;
+        fastRaster.drawQuad(q);
+        referenceRaster.drawQuad(q);
+        EXPECT_LE(maxChannelDifference(fast, reference), 2) << c.name;
+        EXPECT_NE(maxChannelDifference(fast, noiseFrame(26, 24, 99, false)), 0) << c.name << " drew nothing";
+    }
+}
+
+TEST_F(RasterizerTest, BlendModesMatchHandComputedValues)
+{
+    // Destination (100, 50, 200, 255); a texel of straight (255, 128, 0) at alpha 0.5 is
+    // (128, 64, 0, 128) premultiplied.
+    const Color4B dst{100, 50, 200, 255};
+    const struct {
+        const char* name;
+        BlendMode blend;
+        float opacity;
+        Color4B expected;
+    } cases[] = {
+        // over: s + d * (1 - 128/255)
+        {"normal", BlendMode::Normal, 1.f, {128 + 50, 64 + 25, 0 + 100, 255}},
+        // half opacity halves the premultiplied source: (64, 32, 0, 64); d * (1 - 64/255)
+        {"normal at half opacity", BlendMode::Normal, 0.5f, {64 + 75, 32 + 37, 0 + 150, 255}},
+        // additive adds the premultiplied source and cuts at 255
+        {"additive", BlendMode::Additive, 1.f, {228, 114, 200, 255}},
+        {"additive at half opacity", BlendMode::Additive, 0.5f, {164, 82, 200, 255}},
+    };
+    Frame texel(1, 1);
+    texel.clear({255, 128, 0, 128});
+    Texture* tex = Texture::createWithFrame(texel, "");
+    for (const auto& c : cases) {
+        for (bool reference : {false, true}) {
+            Frame target = solidFrame(2, 2, dst);
+            Rasterizer raster(target);
+            raster.setReferenceOnly(reference);
+            QuadDraw q = wholeTexture(tex, Affine::scaling(2, 2));
+            q.modulate = {1, 1, 1, c.opacity};
+            q.blend = c.blend;
+            raster.drawQuad(q);
+            const Color4B got = target.pixel(1, 1);
+            const char* path = reference ? "reference" : "fast";
+            EXPECT_NEAR(got.r, c.expected.r, 1) << c.name << " " << path;
+            EXPECT_NEAR(got.g, c.expected.g, 1) << c.name << " " << path;
+            EXPECT_NEAR(got.b, c.expected.b, 1) << c.name << " " << path;
+            EXPECT_EQ(got.a, c.expected.a) << c.name << " " << path;
+        }
+    }
+}
+
+TEST_F(RasterizerTest, BilinearSamplingBlendsNeighboursAndClampsAtTheEdges)
+{
+    // Two texels, black and white, stretched over 8 pixels: pixel centres at 0.5 .. 7.5 map to
+    // texel-centre positions -0.375 .. 1.375 across; those beyond the texel centres clamp.
+    Frame pair(2, 1);
+    pair.data()[3] = 255;
+    std::fill(pair.data() + 4, pair.data() + 8, 255);
+    Texture* tex = Texture::createWithFrame(pair, "");
+    const int expected[8] = {0, 0, 32, 96, 159, 223, 255, 255};
+    for (bool reference : {false, true}) {
+        Frame target(8, 1);
+        Rasterizer raster(target);
+        raster.setReferenceOnly(reference);
+        QuadDraw q = wholeTexture(tex, Affine::scaling(4, 1));
+        raster.drawQuad(q);
+        for (int x = 0; x < 8; ++x) {
+            EXPECT_NEAR(target.pixel(x, 0).r, expected[x], 1) << x << (reference ? " reference" : " fast");
+            EXPECT_EQ(target.pixel(x, 0).a, 255) << x;
+        }
+    }
+}
+
+TEST_F(RasterizerTest, RotationByNinetyDegreesTurnsThePictureClockwise)
+{
+    // A 2 x 1 picture, red on the left and blue on the right, turned clockwise about its
+    // bottom-left corner: its left end is now on top.
+    Frame pic(2, 1);
+    const uint8_t px[8] = {255, 0, 0, 255, 0, 0, 255, 255};
+    std::copy(px, px + 8, pic.data());
+    Texture* tex = Texture::createWithFrame(pic, "");
+    for (bool reference : {false, true}) {
+        Frame target(1, 2);
+        Rasterizer raster(target);
+        raster.setReferenceOnly(reference);
+        raster.drawQuad(wholeTexture(tex, Affine::translation(0, 2) * Affine::rotation(90)));
+        EXPECT_EQ(target.pixel(0, 0), (Color4B{255, 0, 0, 255}));
+        EXPECT_EQ(target.pixel(0, 1), (Color4B{0, 0, 255, 255}));
+    }
+}
+
+TEST_F(RasterizerTest, SourceRectanglesCountFromTheBottomAndFlipMirrorsThem)
+{
+    // A 1 x 4 column, rows from the top: red, green, blue, white. The source (0, 0, 1, 2) is
+    // its lower half, blue over white.
+    Frame pic(1, 4);
+    const Color4B rows[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+    for (int y = 0; y < 4; ++y) std::copy(&rows[y].r, &rows[y].r + 4, pic.row(y));
+    Texture* tex = Texture::createWithFrame(pic, "");
+    Frame target(1, 2);
     Rasterizer raster(target);
-    QuadDraw q;
-    q.texture = tex;
-    q.source = Rect(0, 0, 4, 4);
-    // 1.4 .. 4.6 covers centres 1.5 .. 4.5 across; 0.5 .. 2.5 up covers rows of centre 1.5 and 2.5
-    // (window y), so frame rows 1 and 2 from the top.
-    q.local = Rect(0, 0, 3.2f, 2.0f);
-    q.toWindow = Affine::translation(1.4f, 0.6f);
+    QuadDraw q = wholeTexture(tex, Affine::identity());
+    q.source = Rect(0, 0, 1, 2);
+    q.local = Rect(0, 0, 1, 2);
     raster.drawQuad(q);
-    EXPECT_EQ(coverage(target), "......\n"
-                                ".####.\n"
-                                ".####.\n"
-                                "......\n");
-    AutoreleasePool::instance().drain();
+    EXPECT_EQ(target.pixel(0, 0), rows[2]);
+    EXPECT_EQ(target.pixel(0, 1), rows[3]);
+
+    // Flip x: a 3 x 1 picture drawn mirrored.
+    Frame strip(3, 1);
+    const uint8_t px[12] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255};
+    std::copy(px, px + 12, strip.data());
+    Texture* stripTex = Texture::createWithFrame(strip, "");
+    for (bool reference : {false, true}) {
+        Frame out(3, 1);
+        Rasterizer r(out);
+        r.setReferenceOnly(reference);
+        QuadDraw f = wholeTexture(stripTex, Affine::identity());
+        f.flipX = true;
+        r.drawQuad(f);
+        EXPECT_EQ(out.pixel(0, 0), (Color4B{0, 0, 255, 255}));
+        EXPECT_EQ(out.pixel(2, 0), (Color4B{255, 0, 0, 255}));
+    }
+}
+
+TEST_F(RasterizerTest, FillQuadBlendsAStraightAlphaColour)
+{
+    const struct {
+        const char* name;
+        Color4F colour;
+        BlendMode blend;
+        Color4B expected;
+    } cases[] = {
+        {"opaque", {0.f, 0.f, 0.f, 1.f}, BlendMode::Normal, {0, 0, 0, 255}},
+        // black at one half over (200, 100, 40): the fade overlay's midpoint look
+        {"half black", {0.f, 0.f, 0.f, 0.5f}, BlendMode::Normal, {100, 50, 20, 255}},
+        {"additive", {1.f, 0.5f, 0.f, 0.2f}, BlendMode::Additive, {251, 126, 40, 255}},
+        // out-of-range colours are clamped, not wrapped
+        {"clamped", {3.f, -1.f, 0.5f, 7.f}, BlendMode::Normal, {255, 0, 128, 255}},
+    };
+    for (const auto& c : cases) {
+        for (bool reference : {false, true}) {
+            Frame target = solidFrame(3, 3, {200, 100, 40, 255});
+            Rasterizer raster(target);
+            raster.setReferenceOnly(reference);
+            raster.fillQuad(Rect(0, 0, 3, 3), Affine::identity(), c.colour, c.blend);
+            const Color4B got = target.pixel(1, 1);
+            EXPECT_NEAR(got.r, c.expected.r, 1) << c.name;
+            EXPECT_NEAR(got.g, c.expected.g, 1) << c.name;
+            EXPECT_NEAR(got.b, c.expected.b, 1) << c.name;
+            EXPECT_EQ(got.a, c.expected.a) << c.name;
+        }
+    }
+}
+
+TEST_F(RasterizerTest, DegenerateQuadsDrawNothing)
+{
+    Texture* tex = Texture::createWithFrame(solidFrame(4, 4, {255, 255, 255, 255}), "");
+    const Affine transforms[] = {Affine::scaling(0, 1), Affine::scaling(1, 0),
+                                 Affine::translation(1e30f, 0), Affine::translation(-3e9f, 2e9f),
+                                 Affine{NAN, 0, 0, 1, 0, 0}};
+    for (const Affine& t : transforms) {
+        Frame target(8, 8);
+        Rasterizer raster(target);
+        raster.drawQuad(wholeTexture(tex, t));
+        raster.fillQuad(Rect(0, 0, 4, 4), t, {1, 1, 1, 1});
+        EXPECT_EQ(coverage(target).find('#'), std::string::npos);
+    }
+    Frame target(8, 8);
+    Rasterizer raster(target);
+    QuadDraw none;
+    raster.drawQuad(none); // no texture
+    QuadDraw clear = wholeTexture(tex, Affine::identity());
+    clear.modulate.a = 0.f;
+    raster.drawQuad(clear);
+    EXPECT_EQ(coverage(target).find('#'), std::string::npos);
 }
