@@ -140,7 +140,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, int id, Vec2 location)
     } else {
         routed(phase, id, location);
     }
-    if (--dispatching_ == 0) applyPending();
+    if (dispatching_ > 0 && --dispatching_ == 0) applyPending();
 }
 
 void TouchDispatcher::began(int id, Vec2 location)
@@ -148,19 +148,22 @@ void TouchDispatcher::began(int id, Vec2 location)
     // A finger that goes down again without having come up: its old touch is cancelled first.
     if (touches_.count(id)) routed(TouchPhase::Cancelled, id, location);
 
-    Active& active = touches_[id];
-    active.touch = Touch(id, location);
-    // Walk a snapshot: entries_ does not change during a dispatch, but removed flags do.
-    const std::size_t n = entries_.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    // The touch lives here until the offer is over, so that nothing a handler does to the
+    // dispatcher can pull it away under the handlers.
+    Touch touch(id, location);
+    std::vector<TouchHandler*> claimers;
+    // entries_ only changes after the dispatch (or is emptied by a reset): walk it by index.
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry e = entries_[i];
-        if (entries_[i].removed) continue;
-        if (!e.handler->onTouchBegan(&active.touch)) continue;
-        if (!isLive(e.handler)) continue; // removed itself while claiming: no claim
-        active.claimers.push_back(e.handler);
+        if (e.removed) continue;
+        if (!e.handler->onTouchBegan(&touch)) continue;
+        claimers.push_back(e.handler);
         if (e.swallows) break;
     }
-    if (active.claimers.empty()) touches_.erase(id);
+    // Handlers removed during the offer (by themselves or by later ones) hold no claim.
+    claimers.erase(std::remove_if(claimers.begin(), claimers.end(), [this](TouchHandler* h) { return !isLive(h); }),
+                   claimers.end());
+    if (!claimers.empty()) touches_[id] = Active{touch, std::move(claimers)};
 }
 
 void TouchDispatcher::routed(TouchPhase phase, int id, Vec2 location)
@@ -200,7 +203,7 @@ void TouchDispatcher::cancelAllTouches()
         auto it = touches_.find(id);
         if (it != touches_.end()) routed(TouchPhase::Cancelled, id, it->second.touch.location());
     }
-    if (--dispatching_ == 0) applyPending();
+    if (dispatching_ > 0 && --dispatching_ == 0) applyPending();
 }
 
 void TouchDispatcher::reset()
