@@ -100,8 +100,8 @@ std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) co
 {
     TargetEntry* entry = find(target);
     if (!entry) return 0;
-    return static_cast<std::size_t>(std::count_if(
-        entry->slots.begin(), entry->slots.end(), [](const Slot& s) { return s.action; }));
+    return static_cast<std::size_t>(std::count_if(entry->slots.begin(), entry->slots.end(),
+                                                  [](const Slot& s) { return s.action; }));
 }
 
 void ActionManager::pauseTarget(Node* target)

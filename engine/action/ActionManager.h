@@ -39,8 +39,8 @@ private:
     ActionManager() = default;
 
     struct Slot {
-        Action* action;         // null once stopped during an update, compacted afterwards
-        unsigned long addedAt;  // the update that was last counted when it was added
+        Action* action;        // null once stopped during an update, compacted afterwards
+        unsigned long addedAt; // the update that was last counted when it was added
     };
     struct TargetEntry {
         Node* target;

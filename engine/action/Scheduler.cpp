@@ -26,8 +26,8 @@ Scheduler::Timer* Scheduler::find(const Node* target, const std::string& key)
     return nullptr;
 }
 
-void Scheduler::schedule(Node* target, const std::string& key,
-                         std::function<void(float)> callback, float interval, bool paused)
+void Scheduler::schedule(Node* target, const std::string& key, std::function<void(float)> callback,
+                         float interval, bool paused)
 {
     assert(callback && "schedule needs a callback");
     if (!callback) return;
@@ -40,8 +40,8 @@ void Scheduler::schedule(Node* target, const std::string& key,
         // Replaced as a new timer: the old one may be the callback running right now.
         if (t->key == key) t->removed = true;
     }
-    timers_.push_back(
-        new Timer{target, key, std::move(callback), every, 0.0, 0.0, updates_, targetPaused, false});
+    timers_.push_back(new Timer{target, key, std::move(callback), every, 0.0, 0.0, updates_,
+                                targetPaused, false});
     if (!updating_) eraseRemoved();
 }
 

@@ -46,53 +46,95 @@ TEST_F(ActionTiming, CallBacksRunAtTheFrameThatReachesThem)
     const TimingCase cases[] = {
         {"delay then call",
          [&] { return Sequence::create(Delay::create(0.5f), call("a")); },
-         1.0, {{"a", 0.5}}, 0.5},
+         1.0,
+         {{"a", 0.5}},
+         0.5},
         {"a 0.5 s delay and a 2 s move end at 2.5 s",
-         [&] { return Sequence::create(Delay::create(0.5f), MoveBy::create(2.f, Vec2(100, 0)), call("end")); },
-         3.0, {{"end", 2.5}}, 2.5},
+         [&] {
+             return Sequence::create(Delay::create(0.5f), MoveBy::create(2.f, Vec2(100, 0)),
+                                     call("end"));
+         },
+         3.0,
+         {{"end", 2.5}},
+         2.5},
         {"an instant action first in a sequence runs on its first step",
          [&] { return Sequence::create(call("a"), Delay::create(1.f), call("b")); },
-         1.5, {{"a", kDt}, {"b", 1.0}}, 1.0},
+         1.5,
+         {{"a", kDt}, {"b", 1.0}},
+         1.0},
         {"a call between two moves",
          [&] {
              return Sequence::create(MoveBy::create(0.5f, Vec2(1, 0)), call("a"),
                                      MoveBy::create(0.5f, Vec2(1, 0)), call("b"));
          },
-         1.5, {{"a", 0.5}, {"b", 1.0}}, 1.0},
+         1.5,
+         {{"a", 0.5}, {"b", 1.0}},
+         1.0},
         {"leftover time carries into the next element",
          [&] {
              return Sequence::create(Sequence::create(Delay::create(0.21f), call("a")),
                                      Sequence::create(Delay::create(0.21f), call("b")),
                                      Sequence::create(Delay::create(0.21f), call("c")));
          },
-         1.0, {{"a", 0.21}, {"b", 0.42}, {"c", 0.63}}, 0.63},
+         1.0,
+         {{"a", 0.21}, {"b", 0.42}, {"c", 0.63}},
+         0.63},
         {"a spawn lasts as long as its longest part",
          [&] {
              return Sequence::create(
-                 Spawn::create(MoveBy::create(1.f, Vec2(5, 5)), Sequence::create(Delay::create(2.f), call("inner"))),
+                 Spawn::create(MoveBy::create(1.f, Vec2(5, 5)),
+                               Sequence::create(Delay::create(2.f), call("inner"))),
                  call("after"));
          },
-         3.0, {{"inner", 2.0}, {"after", 2.0}}, 2.0},
+         3.0,
+         {{"inner", 2.0}, {"after", 2.0}},
+         2.0},
         {"an instant part of a spawn runs at once",
-         [&] { return Sequence::create(Spawn::create(call("now"), Delay::create(1.f)), call("after")); },
-         1.5, {{"now", kDt}, {"after", 1.0}}, 1.0},
+         [&] {
+             return Sequence::create(Spawn::create(call("now"), Delay::create(1.f)), call("after"));
+         },
+         1.5,
+         {{"now", kDt}, {"after", 1.0}},
+         1.0},
         {"repeat splits its rounds exactly",
-         [&] { return Sequence::create(Repeat::create(Sequence::create(Delay::create(0.21f), call("tick")), 4), call("end")); },
+         [&] {
+             return Sequence::create(
+                 Repeat::create(Sequence::create(Delay::create(0.21f), call("tick")), 4),
+                 call("end"));
+         },
          1.5, concat(ticks("tick", 0.21, 4), {{"end", 0.84}}), 0.84},
         {"repeat zero times ends at its first step",
-         [&] { return Sequence::create(Repeat::create(Sequence::create(Delay::create(1.f), call("never")), 0), call("end")); },
-         0.5, {{"end", kDt}}, kDt},
+         [&] {
+             return Sequence::create(
+                 Repeat::create(Sequence::create(Delay::create(1.f), call("never")), 0),
+                 call("end"));
+         },
+         0.5,
+         {{"end", kDt}},
+         kDt},
         {"repeat forever keeps its rhythm",
-         [&] { return RepeatForever::create(Sequence::create(Delay::create(0.21f), call("tick"))); },
+         [&] {
+             return RepeatForever::create(Sequence::create(Delay::create(0.21f), call("tick")));
+         },
          10.0, ticks("tick", 0.21, 47), -1.0},
         {"zero-length parts finish at their first step",
-         [&] { return Sequence::create(Delay::create(0.f), MoveBy::create(0.f, Vec2(10, 0)), call("a")); },
-         0.5, {{"a", kDt}}, kDt},
+         [&] {
+             return Sequence::create(Delay::create(0.f), MoveBy::create(0.f, Vec2(10, 0)),
+                                     call("a"));
+         },
+         0.5,
+         {{"a", kDt}},
+         kDt},
         {"stopped half-way, a chain never reaches its call",
          [&] { return Sequence::create(Delay::create(1.f), call("never")); },
-         2.0, {}, 0.5, 0.5},
+         2.0,
+         {},
+         0.5,
+         0.5},
         {"stopping a repeat forever ends it",
-         [&] { return RepeatForever::create(Sequence::create(Delay::create(0.25f), call("tick"))); },
+         [&] {
+             return RepeatForever::create(Sequence::create(Delay::create(0.25f), call("tick")));
+         },
          2.0, ticks("tick", 0.25, 2), 0.6, 0.6},
     };
 
@@ -153,7 +195,8 @@ TEST_F(ActionTiming, ScaleByAndItsReverseComeBackEveryRound)
     Node* node = addNode();
     node->setScale(2.f);
     ScaleBy* grow = ScaleBy::create(0.3f, 1.04f);
-    node->runAction(RepeatForever::create(Sequence::create(Delay::create(0.3f), grow, grow->reverse())));
+    node->runAction(
+        RepeatForever::create(Sequence::create(Delay::create(0.3f), grow, grow->reverse())));
 
     const double round = 0.9;
     for (int r = 1; r <= 600; ++r) { // nine minutes

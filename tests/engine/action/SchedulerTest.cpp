@@ -26,7 +26,7 @@ TEST_F(SchedulerTest, CallbacksRunAtTheirIntervalWithoutDrift)
         long calls;
         double firstDt; // the time handed to the first call
     } cases[] = {
-        {0.f, 1.0, 60, kDt},  // every frame
+        {0.f, 1.0, 60, kDt}, // every frame
         {0.5f, 3.0, 6, 0.5},
         {0.1f, 60.0, 600, 0.1},
         {0.21f, 21.0, 100, 13 * kDt}, // 12.6 frames: calls at frame 13, 26, 38 ... never late
@@ -37,13 +37,15 @@ TEST_F(SchedulerTest, CallbacksRunAtTheirIntervalWithoutDrift)
         frames_ = 0;
         Node* node = addNode();
         std::vector<std::pair<long, float>> calls;
-        node->schedule("tick", [&](float dt) { calls.emplace_back(frames_, dt); }, c.interval);
+        node->schedule(
+            "tick", [&](float dt) { calls.emplace_back(frames_, dt); }, c.interval);
         ticks(frameReaching(c.runFor));
         ASSERT_EQ(static_cast<long>(calls.size()), c.calls);
         EXPECT_NEAR(calls.front().second, c.firstDt, 1e-4);
         if (c.interval > 0.f) {
             for (std::size_t k = 0; k < calls.size(); ++k) {
-                EXPECT_EQ(calls[k].first, frameReaching((k + 1) * static_cast<double>(c.interval))) << k;
+                EXPECT_EQ(calls[k].first, frameReaching((k + 1) * static_cast<double>(c.interval)))
+                    << k;
             }
         }
         node->removeFromParent();

@@ -33,4 +33,3 @@ private:
     int* destroyed_;
     int* arrivals_;
 };
-
