@@ -35,6 +35,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
 {
     assert(action && target && "addAction needs an action and a target");
     if (!action || !target) return;
+    // An action holds the progress of one run on one node; running it on a second node, or
+    // twice, would corrupt both runs.
+    assert(!action->target() && "the action is already running");
     TargetEntry* entry = find(target);
     if (!entry) {
         entry = new TargetEntry{target, {}, paused};

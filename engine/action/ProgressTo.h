@@ -1,5 +1,5 @@
-// Fills or empties a progress bar to a percentage over its duration. A bar that stands at
-// 100 % when the action starts begins again from 0 %, so a second fill rises like the first.
+// Fills or empties a progress bar to a percentage over its duration. A fill to 100 % of a bar
+// that already stands at 100 % begins again from 0 %, so a second fill rises like the first.
 #pragma once
 
 #include "action/ActionInterval.h"

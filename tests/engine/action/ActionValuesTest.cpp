@@ -184,6 +184,11 @@ TEST_F(ActionValues, ActionsChangeTheirNodeAsTimePasses)
          [](Node* n) { n->runAction(ProgressTo::create(1.f, 0.f)); },
          {{0.5, Probe::Percent, 40}, {1.0, Probe::Percent, 0}},
          true},
+        {"emptying a full bar lowers it from full",
+         [](Node* n) { static_cast<ProgressBar*>(n)->setPercentage(100.f); },
+         [](Node* n) { n->runAction(ProgressTo::create(1.f, 0.f)); },
+         {{0.5, Probe::Percent, 50}, {1.0, Probe::Percent, 0}},
+         true},
     };
 
     for (const ValueCase& c : cases) {
