@@ -1,0 +1,38 @@
+// Connects the engine's observers to the trace: scene changes, sounds, settings, files
+// written, message boxes and log lines each become one trace line.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+namespace headless {
+
+class TraceWriter;
+
+class EngineTraceHooks {
+public:
+    // Installs every observer; they write to trace until remove() or destruction.
+    explicit EngineTraceHooks(TraceWriter& trace);
+    ~EngineTraceHooks();
+    EngineTraceHooks(const EngineTraceHooks&) = delete;
+    EngineTraceHooks& operator=(const EngineTraceHooks&) = delete;
+
+    // Removes every observer this installed (idempotent).
+    void remove();
+
+    // The name a scene goes by in traces and in expect-scene: its own name, or else that of
+    // its first named child (the scene's own layer, named after its class); "" for null.
+    static std::string sceneName(const engine::Scene* scene);
+    // The trace's name for a recording-audio op ("pause-music" is "pause", of "music"); sets
+    // *of to "effects" or "music" for pauses and resumes, else leaves it empty.
+    static std::string soundOp(const std::string& recordedOp, std::string* of);
+
+private:
+    TraceWriter& trace_;
+    bool installed_ = false;
+};
+
+} // namespace headless
