@@ -1,7 +1,9 @@
-// The fast paths: integer pixels handled two channels at a time (red and blue, green and
-// alpha, each pair in one 32-bit word), 8-bit bilinear weights, and separate loops for
-// straight copies, unrotated quads (a column table per quad) and rotated quads (16.16 fixed
-// point stepped along each row). They must match the reference loops to within rounding.
+// The fast paths. Pixels go two at a time through 8-lane vectors of 16-bit channels
+// (compiler vector extensions: SSE2 on a desktop, NEON on the device), with 8-bit bilinear
+// weights and integer blending. The texels of four pixels are fetched as one block: straight
+// from the texture row when they are consecutive (copies, unrotated quads at scale 1), through
+// a column table for other unrotated quads, and by 16.16 fixed-point stepping along the row
+// for rotated ones. They must match the reference loops to within rounding.
 #include "render/Frame.h"
 #include "render/QuadSpans.h"
 #include "render/RasterKernels.h"
@@ -11,80 +13,63 @@
 #include <cstring>
 #include <vector>
 
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
-              "pixels are read as little-endian words: r in the low byte, alpha in the high");
-
 namespace engine {
 
 namespace {
 
-constexpr uint32_t kPairMask = 0x00FF00FF;
-constexpr uint32_t kPairHalf = 0x00800080;
+// One 128-bit register: two pixels as 8-bit channels, or widened to 16-bit channels.
+typedef uint8_t Bytes8 __attribute__((vector_size(8)));
+typedef uint16_t Lanes16 __attribute__((vector_size(16)));
 
-inline uint32_t load(const uint8_t* p)
+constexpr int kBlock = 2; // pixels per vector
+
+inline Lanes16 widen(const void* p)
 {
-    uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
+    Bytes8 b;
+    std::memcpy(&b, p, 8);
+    return __builtin_convertvector(b, Lanes16);
 }
 
-inline void store(uint8_t* p, uint32_t v) { std::memcpy(p, &v, 4); }
-
-// a, b: masked pairs; w 0..255 is b's weight out of 256. Rounded.
-inline uint32_t lerpPairs(uint32_t a, uint32_t b, uint32_t w)
+inline void narrow(void* p, Lanes16 v)
 {
-    return ((a * (256 - w) + b * w + kPairHalf) >> 8) & kPairMask;
+    const Bytes8 b = __builtin_convertvector(v, Bytes8);
+    std::memcpy(p, &b, 8);
 }
 
-inline uint32_t bilinear(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, uint32_t wx,
-                         uint32_t wy)
+inline Lanes16 splat(uint16_t v) { return Lanes16{} + v; }
+
+// b's weight w is 0..255 out of 256; rounded. a * (256 - w) + b * w <= 255 * 256 fits.
+inline Lanes16 lerp(Lanes16 a, Lanes16 b, Lanes16 w) { return (a * (256 - w) + b * w + 128) >> 8; }
+
+// Each pixel's alpha in all four of its lanes.
+inline Lanes16 alphas(Lanes16 v)
 {
-    const uint32_t rb = lerpPairs(lerpPairs(t00 & kPairMask, t10 & kPairMask, wx),
-                                  lerpPairs(t01 & kPairMask, t11 & kPairMask, wx), wy);
-    const uint32_t ga = lerpPairs(lerpPairs((t00 >> 8) & kPairMask, (t10 >> 8) & kPairMask, wx),
-                                  lerpPairs((t01 >> 8) & kPairMask, (t11 >> 8) & kPairMask, wx), wy);
-    return rb | (ga << 8);
+    return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7);
 }
 
-inline uint32_t lerpPixels(uint32_t a, uint32_t b, uint32_t w)
-{
-    return lerpPairs(a & kPairMask, b & kPairMask, w) |
-           (lerpPairs((a >> 8) & kPairMask, (b >> 8) & kPairMask, w) << 8);
-}
-
-// x: pairs of 16-bit products up to 255 * 255; returns each divided by 255, rounded.
-inline uint32_t div255Pairs(uint32_t x)
-{
-    x += kPairHalf;
-    return ((x + ((x >> 8) & kPairMask)) >> 8) & kPairMask;
-}
-
-// Pairs of sums up to 510, each cut to 255.
-inline uint32_t saturatePairs(uint32_t x)
-{
-    const uint32_t over = x & 0x01000100;
-    return (x | (over - (over >> 8))) & kPairMask;
-}
+// Lanes up to 511 cut to 255 (the narrowing keeps the low byte).
+inline Lanes16 saturate(Lanes16 v) { return v | (0 - (v >> 8)); }
 
 enum class Tint { None, AlphaOnly, Full };
 
-// Factors out of 256: a pixel's channel c becomes (c * k + 128) >> 8.
+// Factors out of 256 per channel, repeated for both pixels: c becomes (c * k + 128) >> 8.
 struct Modulation {
-    uint32_t kr = 256, kg = 256, kb = 256, ka = 256;
-    Tint kind = Tint::None;
+    Lanes16 k;
+    Tint kind;
+    uint16_t ka;
 };
 
 Modulation modulationOf(Color4F tint)
 {
+    const auto factor = [](float v) { return static_cast<uint16_t>(v * 256.f + 0.5f); };
+    const uint16_t ka = factor(tint.a), kr = factor(tint.r * tint.a), kg = factor(tint.g * tint.a),
+                   kb = factor(tint.b * tint.a);
     Modulation m;
-    const auto factor = [](float v) { return static_cast<uint32_t>(v * 256.f + 0.5f); };
-    m.ka = factor(tint.a);
-    m.kr = factor(tint.r * tint.a);
-    m.kg = factor(tint.g * tint.a);
-    m.kb = factor(tint.b * tint.a);
-    if (m.kr == 256 && m.kg == 256 && m.kb == 256 && m.ka == 256) {
+    m.k = Lanes16{kr, kg, kb, ka, kr, kg, kb, ka};
+    m.ka = ka;
+    if (kr == 256 && kg == 256 && kb == 256 && ka == 256) {
         m.kind = Tint::None;
-    } else if (m.kr == m.ka && m.kg == m.ka && m.kb == m.ka) {
+    } else if (kr == ka && kg == ka && kb == ka) {
         m.kind = Tint::AlphaOnly;
     } else {
         m.kind = Tint::Full;
@@ -92,58 +77,110 @@ Modulation modulationOf(Color4F tint)
     return m;
 }
 
-template <Tint K>
-inline uint32_t modulate(uint32_t s, const Modulation& m)
-{
-    if constexpr (K == Tint::None) {
-        return s;
-    } else if constexpr (K == Tint::AlphaOnly) {
-        const uint32_t rb = ((s & kPairMask) * m.ka + kPairHalf) >> 8;
-        const uint32_t ga = (((s >> 8) & kPairMask) * m.ka + kPairHalf) >> 8;
-        return (rb & kPairMask) | ((ga & kPairMask) << 8);
-    } else {
-        const uint32_t r = ((s & 0xFF) * m.kr + 128) >> 8;
-        const uint32_t g = (((s >> 8) & 0xFF) * m.kg + 128) >> 8;
-        const uint32_t b = (((s >> 16) & 0xFF) * m.kb + 128) >> 8;
-        const uint32_t a = ((s >> 24) * m.ka + 128) >> 8;
-        return std::min(r, 255u) | std::min(g, 255u) << 8 | std::min(b, 255u) << 16 |
-               std::min(a, 255u) << 24;
-    }
-}
-
-// Premultiplied source over: d = s + d * (255 - sa) / 255, each channel cut to 255.
-inline uint32_t over(uint32_t d, uint32_t s)
-{
-    const uint32_t sa = s >> 24;
-    if (sa == 255) return s;
-    const uint32_t keep = 255 - sa;
-    const uint32_t rb = saturatePairs(div255Pairs((d & kPairMask) * keep) + (s & kPairMask));
-    const uint32_t ga =
-        saturatePairs(div255Pairs(((d >> 8) & kPairMask) * keep) + ((s >> 8) & kPairMask));
-    return rb | (ga << 8);
-}
-
-// Additive ("source alpha, one" on premultiplied colour): d + s, each channel cut to 255.
-inline uint32_t add(uint32_t d, uint32_t s)
-{
-    const uint32_t rb = saturatePairs((d & kPairMask) + (s & kPairMask));
-    const uint32_t ga = saturatePairs(((d >> 8) & kPairMask) + ((s >> 8) & kPairMask));
-    return rb | (ga << 8);
-}
-
+// Modulates two premultiplied source pixels and blends them onto two destination pixels.
 template <BlendMode B, Tint K>
-inline void put(uint8_t* d, uint32_t s, const Modulation& m)
+inline void blend2(uint8_t* d, Lanes16 s, const Modulation& m)
 {
-    s = modulate<K>(s, m);
-    if (s == 0) return; // nothing to add or lay over
+    if constexpr (K != Tint::None) s = (s * m.k + 128) >> 8;
+    const Lanes16 dv = widen(d);
+    Lanes16 r;
     if constexpr (B == BlendMode::Normal) {
-        store(d, over(load(d), s));
+        // d * (255 - sa) / 255, rounded, then + s.
+        Lanes16 x = dv * (255 - alphas(s)) + 128;
+        x = (x + (x >> 8)) >> 8;
+        r = saturate(s + x);
     } else {
-        store(d, add(load(d), s));
+        r = saturate(s + dv); // "source alpha, one" on premultiplied colour
+    }
+    narrow(d, r);
+}
+
+inline uint32_t load32(const uint8_t* p)
+{
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+inline uint32_t repeat(uint32_t w) { return w * 0x01010101u; }
+
+// Two pixels given as words, widened; built in registers (a word store followed by a wider
+// load would stall the store forwarding).
+inline Lanes16 pair(uint32_t a, uint32_t b)
+{
+    typedef uint32_t Words2 __attribute__((vector_size(8)));
+    const Words2 w{a, b};
+    return __builtin_convertvector(reinterpret_cast<const Bytes8&>(w), Lanes16);
+}
+
+// The taps of one pixel: top-left, top-right, bottom-left, bottom-right texels and the right
+// and lower weights (0..255).
+struct Taps {
+    uint32_t t00, t10, t01, t11, wx, wy;
+};
+
+inline Lanes16 sample(const Taps& a, const Taps& b)
+{
+    const Lanes16 wx = pair(repeat(a.wx), repeat(b.wx)), wy = pair(repeat(a.wy), repeat(b.wy));
+    const Lanes16 top = lerp(pair(a.t00, b.t00), pair(a.t10, b.t10), wx);
+    const Lanes16 bottom = lerp(pair(a.t01, b.t01), pair(a.t11, b.t11), wx);
+    return lerp(top, bottom, wy);
+}
+
+// Runs n pixels through blend2, a block at a time; source(i) gives the block starting at
+// pixel i, source.tail(i, rest) the last, short one (the rest of it zero).
+template <BlendMode B, Tint K, class Source>
+inline void runSpan(uint8_t* out, int n, const Modulation& m, Source&& source)
+{
+    int i = 0;
+    for (; i + kBlock <= n; i += kBlock) blend2<B, K>(out + i * 4, source(i), m);
+    if (i < n) {
+        const int rest = n - i;
+        uint8_t tail[kBlock * 4] = {};
+        std::memcpy(tail, out + i * 4, static_cast<size_t>(rest) * 4);
+        Lanes16 s = source.tail(i, rest);
+        blend2<B, K>(tail, s, m);
+        std::memcpy(out + i * 4, tail, static_cast<size_t>(rest) * 4);
     }
 }
 
-// --- unrotated quads ---
+// Consecutive texels, one per pixel, weight 0.
+struct CopySource {
+    const uint8_t* src;
+    Lanes16 operator()(int i) const { return widen(src + i * 4); }
+    Lanes16 tail(int i, int rest) const
+    {
+        uint8_t t[kBlock * 4] = {};
+        std::memcpy(t, src + i * 4, static_cast<size_t>(rest) * 4);
+        return widen(t);
+    }
+};
+
+// Unrotated at scale 1: each pixel blends texels i, i + 1 of two rows with the same weights.
+struct ShiftedSource {
+    const uint8_t* r0;
+    const uint8_t* r1;
+    Lanes16 wx, wy;
+    bool twoRows;
+    Lanes16 operator()(int i) const
+    {
+        const uint8_t* a = r0 + i * 4;
+        const Lanes16 top = lerp(widen(a), widen(a + 4), wx);
+        if (!twoRows) return top;
+        const uint8_t* b = r1 + i * 4;
+        return lerp(top, lerp(widen(b), widen(b + 4), wx), wy);
+    }
+    Lanes16 tail(int i, int rest) const
+    {
+        // Reads only the texels the last pixels need: rest + 1 of each row.
+        uint8_t a[kBlock * 4 + 4] = {}, b[kBlock * 4 + 4] = {};
+        std::memcpy(a, r0 + i * 4, static_cast<size_t>(rest + 1) * 4);
+        std::memcpy(b, r1 + i * 4, static_cast<size_t>(rest + 1) * 4);
+        const Lanes16 top = lerp(widen(a), widen(a + 4), wx);
+        if (!twoRows) return top;
+        return lerp(top, lerp(widen(b), widen(b + 4), wx), wy);
+    }
+};
 
 struct Column {
     int32_t off0;  // byte offset of the left texel in a row
@@ -151,10 +188,40 @@ struct Column {
     uint32_t w;    // the right texel's weight, 0..255
 };
 
-struct RowTaps {
+// Unrotated at any scale: texel columns from a table, the two rows fixed for the frame row.
+struct ColumnSource {
+    const Column* cols;
     const uint8_t* r0;
     const uint8_t* r1;
-    uint32_t w; // r1's weight, 0..255
+    uint32_t wy;
+    Taps at(int i) const
+    {
+        const Column& c = cols[i];
+        return {load32(r0 + c.off0), load32(r0 + c.off1), load32(r1 + c.off0), load32(r1 + c.off1), c.w, wy};
+    }
+    Lanes16 operator()(int i) const { return sample(at(i), at(i + 1)); }
+    Lanes16 tail(int i, int) const { return sample(at(i), Taps{}); } // a block of two: one left
+};
+
+// Rotated or sheared: texel-centre coordinates in 16.16, stepped per pixel and clamped.
+struct SteppedSource {
+    const uint8_t* texels;
+    int32_t pitch;
+    int32_t x, y, dx, dy; // at the span's first pixel, and per pixel
+    int32_t minX, maxX, minY, maxY;
+    Taps at(int i) const
+    {
+        const int32_t cx = std::min(std::max(x + dx * i, minX), maxX);
+        const int32_t cy = std::min(std::max(y + dy * i, minY), maxY);
+        const uint32_t wx = static_cast<uint32_t>(cx >> 8) & 0xFF;
+        const uint32_t wy = static_cast<uint32_t>(cy >> 8) & 0xFF;
+        const uint8_t* p0 = texels + (cy >> 16) * pitch + (cx >> 16) * 4;
+        const uint8_t* p1 = wy ? p0 + pitch : p0; // never a row beyond the texture
+        const int32_t right = wx ? 4 : 0;
+        return {load32(p0), load32(p0 + right), load32(p1), load32(p1 + right), wx, wy};
+    }
+    Lanes16 operator()(int i) const { return sample(at(i), at(i + 1)); }
+    Lanes16 tail(int i, int) const { return sample(at(i), Taps{}); }
 };
 
 // One texel coordinate in texel-centre space to taps, clamped; the same rule for both axes.
@@ -166,50 +233,6 @@ inline void taps(double v, double lo, double hi, int& i0, int& i1, uint32_t& w)
     w = static_cast<uint32_t>((v - f) * 256.0);
     if (w > 255) w = 255;
     i1 = w ? i0 + 1 : i0;
-}
-
-template <BlendMode B, Tint K>
-void unrotatedSpan(uint8_t* out, const Column* cols, int n, const RowTaps& row, const Modulation& m)
-{
-    if (row.w == 0) {
-        for (int i = 0; i < n; ++i) {
-            const Column& c = cols[i];
-            const uint32_t s = lerpPixels(load(row.r0 + c.off0), load(row.r0 + c.off1), c.w);
-            put<B, K>(out + i * 4, s, m);
-        }
-        return;
-    }
-    for (int i = 0; i < n; ++i) {
-        const Column& c = cols[i];
-        const uint32_t s = bilinear(load(row.r0 + c.off0), load(row.r0 + c.off1),
-                                    load(row.r1 + c.off0), load(row.r1 + c.off1), c.w, row.w);
-        put<B, K>(out + i * 4, s, m);
-    }
-}
-
-// Texel-aligned at scale 1: each pixel is one texel of row r0, consecutive from src.
-template <BlendMode B, Tint K>
-void copySpan(uint8_t* out, const uint8_t* src, int n, const Modulation& m)
-{
-    for (int i = 0; i < n; ++i) put<B, K>(out + i * 4, load(src + i * 4), m);
-}
-
-// The same texel pair for every pixel of a row at scale 1: weights constant across the quad.
-template <BlendMode B, Tint K>
-void shiftedSpan(uint8_t* out, const uint8_t* src0, const uint8_t* src1, int n, uint32_t wx,
-                 uint32_t wy, const Modulation& m)
-{
-    if (wy == 0) {
-        for (int i = 0; i < n; ++i) {
-            put<B, K>(out + i * 4, lerpPixels(load(src0 + i * 4), load(src0 + i * 4 + 4), wx), m);
-        }
-        return;
-    }
-    for (int i = 0; i < n; ++i) {
-        const uint8_t* a = src0 + i * 4;
-        const uint8_t* b = src1 + i * 4;
-        put<B, K>(out + i * 4, bilinear(load(a), load(a + 4), load(b), load(b + 4), wx, wy), m);
-    }
 }
 
 template <BlendMode B, Tint K>
@@ -240,50 +263,48 @@ void drawUnrotated(Frame& target, const QuadSpans& spans, const TexturedSpanJob&
         columns[px - lo] = {i0 * 4, i1 * 4, w};
         if (w != 0 || (px > lo && i0 * 4 != columns[px - lo - 1].off0 + 4)) consecutive = false;
     }
-    // At scale 1 the weights are the same in every column away from the clamped edges.
     const bool unitScale = map.xPx == 1.0;
+    const bool straightCopy = consecutive && K == Tint::None && B == BlendMode::Normal && job.textureOpaque;
 
-    const bool straightCopy = consecutive && K == Tint::None && B == BlendMode::Normal &&
-                              job.textureOpaque;
     for (int row = spans.firstRow(); row <= spans.lastRow(); ++row) {
         int x0, x1;
         spans.span(row, x0, x1);
         if (x0 >= x1) continue;
         int i0, i1;
-        uint32_t w;
-        taps(map.yRow * row + map.y0, map.minY, map.maxY, i0, i1, w);
-        const RowTaps taps{tex.row(i0), tex.row(i1), w};
+        uint32_t wy;
+        taps(map.yRow * row + map.y0, map.minY, map.maxY, i0, i1, wy);
+        const uint8_t* r0 = tex.row(i0);
+        const uint8_t* r1 = tex.row(i1);
         uint8_t* out = target.row(row) + static_cast<size_t>(x0) * 4;
         const Column* cols = columns.data() + (x0 - lo);
         const int n = x1 - x0;
-        if (consecutive && w == 0) {
-            const uint8_t* src = taps.r0 + cols[0].off0;
+        if (consecutive && wy == 0) {
             if (straightCopy) {
-                std::memcpy(out, src, static_cast<size_t>(n) * 4);
+                std::memcpy(out, r0 + cols[0].off0, static_cast<size_t>(n) * 4);
             } else {
-                copySpan<B, K>(out, src, n, m);
+                runSpan<B, K>(out, n, m, CopySource{r0 + cols[0].off0});
             }
             continue;
         }
         if (unitScale && n > 2) {
-            // Interior columns share one weight and step one texel each.
-            const int first = 1, last = n - 1; // edge columns may be clamped
-            const Column& c = cols[first];
-            bool regular = c.off1 == c.off0 + 4 && cols[last - 1].off0 == c.off0 + (last - 1 - first) * 4 &&
-                           cols[last - 1].w == c.w;
+            // Away from the clamped edge columns every column has the same weight and the
+            // texels step by one: read them straight from the rows.
+            const Column& c = cols[1];
+            const int inner = n - 2;
+            const bool regular = c.off1 == c.off0 + 4 && cols[n - 2].off0 == c.off0 + (inner - 1) * 4 &&
+                                 cols[n - 2].w == c.w;
             if (regular) {
-                unrotatedSpan<B, K>(out, cols, first, taps, m);
-                shiftedSpan<B, K>(out + first * 4, taps.r0 + c.off0, taps.r1 + c.off0, last - first,
-                                  c.w, w, m);
-                unrotatedSpan<B, K>(out + last * 4, cols + last, n - last, taps, m);
+                runSpan<B, K>(out, 1, m, ColumnSource{cols, r0, r1, wy});
+                const Lanes16 wx = splat(static_cast<uint16_t>(c.w));
+                runSpan<B, K>(out + 4, inner, m,
+                              ShiftedSource{r0 + c.off0, r1 + c.off0, wx, splat(static_cast<uint16_t>(wy)), wy != 0});
+                runSpan<B, K>(out + (n - 1) * 4, 1, m, ColumnSource{cols + n - 1, r0, r1, wy});
                 continue;
             }
         }
-        unrotatedSpan<B, K>(out, cols, n, taps, m);
+        runSpan<B, K>(out, n, m, ColumnSource{cols, r0, r1, wy});
     }
 }
-
-// --- rotated (or sheared) quads ---
 
 template <BlendMode B, Tint K>
 void drawRotated(Frame& target, const QuadSpans& spans, const TexturedSpanJob& job,
@@ -292,40 +313,32 @@ void drawRotated(Frame& target, const QuadSpans& spans, const TexturedSpanJob& j
     const TexelMap& map = job.map;
     const Frame& tex = job.texels;
     constexpr double kOne = 65536.0;
-    const int64_t minX = static_cast<int64_t>(std::ceil(map.minX * kOne));
-    const int64_t maxX = static_cast<int64_t>(std::floor(map.maxX * kOne));
-    const int64_t minY = static_cast<int64_t>(std::ceil(map.minY * kOne));
-    const int64_t maxY = static_cast<int64_t>(std::floor(map.maxY * kOne));
-    const int64_t stepX = std::llround(map.xPx * kOne);
-    const int64_t stepY = std::llround(map.yPx * kOne);
-    const uint8_t* texels = tex.data();
-    const size_t pitch = static_cast<size_t>(tex.width()) * 4;
-
+    // Textures are at most 16384 texels a side, so 16.16 coordinates fit 32 bits; the
+    // start of each span is clamped before conversion and the steps stay within the quad.
+    const auto fixed = [](double v) {
+        return static_cast<int32_t>(std::clamp(v * kOne, -2147483648.0 + kOne, 2147483647.0 - kOne));
+    };
+    SteppedSource source;
+    source.texels = tex.data();
+    source.pitch = tex.width() * 4;
+    source.minX = static_cast<int32_t>(std::ceil(map.minX * kOne));
+    source.maxX = static_cast<int32_t>(std::floor(map.maxX * kOne));
+    source.minY = static_cast<int32_t>(std::ceil(map.minY * kOne));
+    source.maxY = static_cast<int32_t>(std::floor(map.maxY * kOne));
+    source.dx = fixed(map.xPx);
+    source.dy = fixed(map.yPx);
     for (int row = spans.firstRow(); row <= spans.lastRow(); ++row) {
         int x0, x1;
         spans.span(row, x0, x1);
         if (x0 >= x1) continue;
-        int64_t fx = std::llround((map.xPx * x0 + map.xRow * row + map.x0) * kOne);
-        int64_t fy = std::llround((map.yPx * x0 + map.yRow * row + map.y0) * kOne);
-        uint8_t* out = target.row(row) + static_cast<size_t>(x0) * 4;
-        for (int px = x0; px < x1; ++px, out += 4, fx += stepX, fy += stepY) {
-            const int64_t cx = std::clamp(fx, minX, maxX);
-            const int64_t cy = std::clamp(fy, minY, maxY);
-            const uint32_t wx = static_cast<uint32_t>(cx >> 8) & 0xFF;
-            const uint32_t wy = static_cast<uint32_t>(cy >> 8) & 0xFF;
-            const uint8_t* p0 = texels + static_cast<size_t>(cy >> 16) * pitch +
-                                static_cast<size_t>(cx >> 16) * 4;
-            const uint8_t* p1 = wy ? p0 + pitch : p0;
-            const size_t dx = wx ? 4 : 0;
-            const uint32_t s = bilinear(load(p0), load(p0 + dx), load(p1), load(p1 + dx), wx, wy);
-            put<B, K>(out, s, m);
-        }
+        source.x = fixed(map.xPx * x0 + map.xRow * row + map.x0);
+        source.y = fixed(map.yPx * x0 + map.yRow * row + map.y0);
+        runSpan<B, K>(target.row(row) + static_cast<size_t>(x0) * 4, x1 - x0, m, source);
     }
 }
 
 template <BlendMode B, Tint K>
-void drawTextured(Frame& target, const QuadSpans& spans, const TexturedSpanJob& job,
-                  const Modulation& m)
+void drawTextured(Frame& target, const QuadSpans& spans, const TexturedSpanJob& job, const Modulation& m)
 {
     if (job.map.xRow == 0.0 && job.map.yPx == 0.0) {
         drawUnrotated<B, K>(target, spans, job, m);
@@ -335,8 +348,7 @@ void drawTextured(Frame& target, const QuadSpans& spans, const TexturedSpanJob& 
 }
 
 template <BlendMode B>
-void drawTexturedBlend(Frame& target, const QuadSpans& spans, const TexturedSpanJob& job,
-                       const Modulation& m)
+void drawTexturedBlend(Frame& target, const QuadSpans& spans, const TexturedSpanJob& job, const Modulation& m)
 {
     switch (m.kind) {
     case Tint::None: drawTextured<B, Tint::None>(target, spans, job, m); break;
@@ -345,10 +357,36 @@ void drawTexturedBlend(Frame& target, const QuadSpans& spans, const TexturedSpan
     }
 }
 
+// One colour for every pixel.
+struct SolidSource {
+    Lanes16 s;
+    Lanes16 operator()(int) const { return s; }
+    Lanes16 tail(int, int) const { return s; }
+};
+
+template <BlendMode B>
+void fillSpans(Frame& target, const QuadSpans& spans, uint32_t colour)
+{
+    uint8_t block[kBlock * 4];
+    for (int j = 0; j < kBlock; ++j) std::memcpy(block + j * 4, &colour, 4);
+    const SolidSource source{widen(block)};
+    const Modulation none = modulationOf({1.f, 1.f, 1.f, 1.f});
+    for (int row = spans.firstRow(); row <= spans.lastRow(); ++row) {
+        int x0, x1;
+        spans.span(row, x0, x1);
+        if (x0 < x1) runSpan<B, Tint::None>(target.row(row) + static_cast<size_t>(x0) * 4, x1 - x0, none, source);
+    }
+}
+
 } // namespace
 
 void drawTexturedFast(Frame& target, const QuadSpans& spans, const TexturedSpanJob& job)
 {
+    // 16.16 texel coordinates need sides below 32768; bigger pictures take the plain path.
+    if (job.texels.width() > 16384 || job.texels.height() > 16384) {
+        drawTexturedReference(target, spans, job);
+        return;
+    }
     const Modulation m = modulationOf(job.tint);
     if (m.ka == 0) return;
     if (job.blend == BlendMode::Additive) {
@@ -361,20 +399,22 @@ void drawTexturedFast(Frame& target, const QuadSpans& spans, const TexturedSpanJ
 void fillFast(Frame& target, const QuadSpans& spans, Color4F c, BlendMode blend)
 {
     const auto byte = [](float v) { return static_cast<uint32_t>(v * 255.f + 0.5f); };
-    const uint32_t s = byte(c.r * c.a) | byte(c.g * c.a) << 8 | byte(c.b * c.a) << 16 | byte(c.a) << 24;
+    const uint8_t px[4] = {static_cast<uint8_t>(byte(c.r * c.a)), static_cast<uint8_t>(byte(c.g * c.a)),
+                           static_cast<uint8_t>(byte(c.b * c.a)), static_cast<uint8_t>(byte(c.a))};
+    uint32_t s;
+    std::memcpy(&s, px, 4);
     if (s == 0) return;
-    const bool opaque = blend == BlendMode::Normal && (s >> 24) == 255;
-    for (int row = spans.firstRow(); row <= spans.lastRow(); ++row) {
-        int x0, x1;
-        spans.span(row, x0, x1);
-        uint8_t* out = target.row(row);
-        if (opaque) {
-            for (int px = x0; px < x1; ++px) store(out + px * 4, s);
-        } else if (blend == BlendMode::Normal) {
-            for (int px = x0; px < x1; ++px) store(out + px * 4, over(load(out + px * 4), s));
-        } else {
-            for (int px = x0; px < x1; ++px) store(out + px * 4, add(load(out + px * 4), s));
+    if (blend == BlendMode::Normal && px[3] == 255) {
+        for (int row = spans.firstRow(); row <= spans.lastRow(); ++row) {
+            int x0, x1;
+            spans.span(row, x0, x1);
+            uint8_t* out = target.row(row);
+            for (int x = x0; x < x1; ++x) std::memcpy(out + x * 4, px, 4);
         }
+    } else if (blend == BlendMode::Normal) {
+        fillSpans<BlendMode::Normal>(target, spans, s);
+    } else {
+        fillSpans<BlendMode::Additive>(target, spans, s);
     }
 }
 

@@ -1,0 +1,110 @@
+// Drawing only, one core, no window: the peer scene at two sizes, a frame fill, and sprite
+// throughput unrotated and rotated.
+#include "PeerScene.h"
+
+#include "core/AutoreleasePool.h"
+#include "render/Frame.h"
+#include "render/Rasterizer.h"
+#include "render/Texture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+using namespace engine;
+
+namespace {
+
+void peerScene(benchmark::State& state, int width, int height)
+{
+    bench::PeerScene scene(width, height);
+    Frame frame(width, height);
+    Rasterizer raster(frame);
+    for (auto _ : state) {
+        scene.step(1.f / 60.f);
+        raster.clear({0, 0, 0, 255});
+        scene.draw(raster);
+        benchmark::DoNotOptimize(frame.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel("ms per frame is the time column");
+}
+
+void BM_FillFrame(benchmark::State& state)
+{
+    Frame frame(960, 640);
+    for (auto _ : state) {
+        frame.clear({0, 0, 0, 0});
+        benchmark::DoNotOptimize(frame.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// A 128 x 128 translucent picture.
+Texture* spritePicture()
+{
+    Frame f(128, 128);
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 128; ++x) {
+            uint8_t* p = f.row(y) + x * 4;
+            const float dx = x - 63.5f, dy = y - 63.5f;
+            const float a = std::fmin(1.f, std::fmax(0.f, 62.f - std::sqrt(dx * dx + dy * dy)));
+            p[3] = static_cast<uint8_t>(a * 255.f);
+            p[0] = static_cast<uint8_t>(p[3] * (x / 127.f));
+            p[1] = static_cast<uint8_t>(p[3] * 0.5f);
+            p[2] = static_cast<uint8_t>(p[3] * (y / 127.f));
+        }
+    }
+    Texture* t = Texture::createWithFrame(std::move(f), "");
+    t->retain();
+    AutoreleasePool::instance().drain();
+    return t;
+}
+
+void sprites(benchmark::State& state, bool rotated)
+{
+    Texture* tex = spritePicture();
+    Frame frame(960, 640);
+    Rasterizer raster(frame);
+    raster.clear({40, 40, 40, 255});
+    constexpr int kPerFrame = 100;
+    int64_t drawn = 0;
+    float turn = 0.f;
+    for (auto _ : state) {
+        for (int i = 0; i < kPerFrame; ++i) {
+            QuadDraw q;
+            q.texture = tex;
+            q.source = Rect(0, 0, 128, 128);
+            q.local = Rect(-64, -64, 128, 128);
+            const float x = 80.f + (i % 10) * 80.f + 0.37f, y = 80.f + (i / 10) * 48.f + 0.61f;
+            q.toWindow = Affine::translation(x, y);
+            if (rotated) q.toWindow = q.toWindow * Affine::rotation(turn + i * 7.f);
+            q.modulate = {1, 1, 1, 0.8f};
+            raster.drawQuad(q);
+        }
+        turn += 1.f;
+        drawn += kPerFrame;
+        benchmark::DoNotOptimize(frame.data());
+    }
+    state.counters["sprites_per_ms"] =
+        benchmark::Counter(static_cast<double>(drawn) / 1000.0, benchmark::Counter::kIsRate);
+    tex->release();
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(peerScene, 960x640, 960, 640)
+    ->Name("BM_PeerScene/960x640")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(peerScene, 1920x1080, 1920, 1080)
+    ->Name("BM_PeerScene/1920x1080")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FillFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(sprites, unrotated, false)->Name("BM_SpritesUnrotated")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(sprites, rotated, true)->Name("BM_SpritesRotated")->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
