@@ -58,7 +58,22 @@ ParticleEmitter* ParticleEmitter::createSmoke() { return create(smokePreset(Dire
 
 ParticleEmitter* ParticleEmitter::createSnow() { return create(snowPreset(Director::instance().winSize())); }
 
-ParticleEmitter::ParticleEmitter() { setName("ParticleEmitter"); }
+namespace {
+uint32_t& defaultSeedValue()
+{
+    static uint32_t seed = 0x5eed1u;
+    return seed;
+}
+} // namespace
+
+void ParticleEmitter::setDefaultSeed(uint32_t seed) { defaultSeedValue() = seed; }
+uint32_t ParticleEmitter::defaultSeed() { return defaultSeedValue(); }
+
+ParticleEmitter::ParticleEmitter()
+{
+    setName("ParticleEmitter");
+    random_.seed(defaultSeedValue());
+}
 
 ParticleEmitter::~ParticleEmitter()
 {

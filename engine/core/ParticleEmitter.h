@@ -76,6 +76,10 @@ public:
 
     // The generator's seed; the same seed and steps give the same particles.
     void setSeed(uint32_t seed) { random_.seed(seed); }
+    // The seed every emitter created from now on starts with (a runner's --seed); 0x5eed1
+    // until set.
+    static void setDefaultSeed(uint32_t seed);
+    static uint32_t defaultSeed();
 
     // Advances emission and every particle by dt seconds.
     virtual void update(float dt);
