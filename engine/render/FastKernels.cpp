@@ -82,17 +82,21 @@ template <BlendMode B, Tint K>
 inline void blend2(uint8_t* d, Lanes16 s, const Modulation& m)
 {
     if constexpr (K != Tint::None) s = (s * m.k + 128) >> 8;
-    const Lanes16 dv = widen(d);
-    Lanes16 r;
+    uint64_t halves[2];
+    std::memcpy(halves, &s, 16);
+    if ((halves[0] | halves[1]) == 0) return; // adds nothing, lays nothing over
     if constexpr (B == BlendMode::Normal) {
+        if (((halves[0] & halves[1]) >> 48) == 255) { // both opaque: they replace
+            narrow(d, s);
+            return;
+        }
         // d * (255 - sa) / 255, rounded, then + s.
-        Lanes16 x = dv * (255 - alphas(s)) + 128;
+        Lanes16 x = widen(d) * (255 - alphas(s)) + 128;
         x = (x + (x >> 8)) >> 8;
-        r = saturate(s + x);
+        narrow(d, saturate(s + x));
     } else {
-        r = saturate(s + dv); // "source alpha, one" on premultiplied colour
+        narrow(d, saturate(s + widen(d))); // "source alpha, one" on premultiplied colour
     }
-    narrow(d, r);
 }
 
 inline uint32_t load32(const uint8_t* p)

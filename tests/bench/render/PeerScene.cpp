@@ -13,7 +13,6 @@ namespace bench {
 
 namespace {
 
-constexpr float kDesignWidth = 960.f;
 constexpr float kDesignHeight = 640.f;
 
 void setPixel(Frame& f, int x, int y, float r, float g, float b, float a)
@@ -33,14 +32,14 @@ Texture* retained(Frame pixels)
     return t;
 }
 
-// 0: an opaque sky gradient; 1: translucent hills; 2: translucent clouds with holes.
-Texture* background(int which)
+// 0: an opaque sky gradient; 1: translucent hills; 2: translucent clouds with holes. Made at
+// the window's size, as a game ships its backgrounds for the screen it runs on.
+Texture* background(int which, int w, int h)
 {
-    const int w = static_cast<int>(kDesignWidth), h = static_cast<int>(kDesignHeight);
     Frame f(w, h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const float u = x / kDesignWidth, v = y / kDesignHeight;
+            const float u = x / float(w), v = y / float(h);
             if (which == 0) {
                 setPixel(f, x, y, 0.3f + 0.4f * v, 0.5f + 0.3f * u, 0.9f - 0.3f * v, 1.f);
             } else if (which == 1) {
@@ -96,7 +95,7 @@ Texture* dot()
 PeerScene::PeerScene(int width, int height)
     : width_(width), height_(height), scale_(static_cast<float>(height) / kDesignHeight)
 {
-    for (int i = 0; i < 3; ++i) backgrounds_[i] = background(i);
+    for (int i = 0; i < 3; ++i) backgrounds_[i] = background(i, width, height);
     atlas_ = atlas();
     dot_ = dot();
     AutoreleasePool::instance().drain();
@@ -161,13 +160,12 @@ void PeerScene::step(float dt)
 
 void PeerScene::draw(Rasterizer& raster) const
 {
-    // Backgrounds stretched over the whole window.
+    // Backgrounds over the whole window.
     for (Texture* bg : backgrounds_) {
         QuadDraw q;
         q.texture = bg;
-        q.source = Rect(0, 0, kDesignWidth, kDesignHeight);
+        q.source = Rect(0, 0, float(width_), float(height_));
         q.local = q.source;
-        q.toWindow = Affine::scaling(width_ / kDesignWidth, height_ / kDesignHeight);
         raster.drawQuad(q);
     }
     for (const Sprite& s : sprites_) {
