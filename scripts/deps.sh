@@ -8,7 +8,7 @@ packages=(
   build-essential cmake pkg-config git
   libjansson-dev libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcairo2-dev
+  libcairo2-dev fonts-dejavu-core
   espeak-ng sox libsox-fmt-mp3 lame
   libsdl2-dev libsdl2-mixer-dev
   openjdk-17-jdk-headless

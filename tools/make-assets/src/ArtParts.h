@@ -1,0 +1,37 @@
+// Pieces of art shared by several recipes (a garment, the mother, a basket, the sun...).
+// Each draws into the box (x, y, w, h) of the current cairo coordinates, y down.
+#pragma once
+
+#include "Painter.h"
+
+namespace assets {
+
+// Garment numbers 1..10 as the laundry rooms use them: 1-5 whites, 6-10 colours.
+enum class GarmentState { Plain, Dirty, Washed, Rubbed, Ironed };
+void drawGarment(Painter& p, int number, GarmentState state, double x, double y, double w,
+                 double h);
+// A garment shape (1..10) in any colour.
+void drawGarmentShape(Painter& p, int shape, Rgb base, Rgb trim, double x, double y, double w,
+                      double h, double outline);
+// The seven baby things of the shop, by name (dress, romper, hat, bib, onesie, shoes, teddy).
+void drawBabyItem(Painter& p, const std::string& name, double x, double y, double w, double h);
+
+// The mother. pose: "stand", "wave", "walk", "carry", "drop", "talk"; step selects a walking
+// frame (legs and arms swing with it).
+void drawMother(Painter& p, const std::string& pose, int step, double x, double y, double w,
+                double h);
+
+// A laundry basket; back half or front half (the front leaves the top open for garments).
+void drawBasket(Painter& p, bool white, bool front, double x, double y, double w, double h);
+void drawSunFace(Painter& p, double cx, double cy, double r);
+void drawSunRays(Painter& p, double cx, double cy, double inner, double outer);
+void drawCloud(Painter& p, double cx, double cy, double s);
+void drawTree(Painter& p, double cx, double groundY, double s, Rgb leaves);
+void drawFlower(Painter& p, double cx, double cy, double s, Rgb petals);
+// A speech bubble filling the box with its tail at the lower right.
+void drawSpeechBubble(Painter& p, double x, double y, double w, double h);
+void drawBottle(Painter& p, bool white, double x, double y, double w, double h);
+void drawWashingMachine(Painter& p, double x, double y, double w, double h, double doorCx,
+                        double doorCy, double doorR, bool hole);
+
+}  // namespace assets

@@ -1,0 +1,991 @@
+// Things the child touches or watches: baskets, bottles, the washing machine and its parts,
+// the tap and water, sponge and lather, hands, car and tyre, cart, switch, lamps, shelf, door
+// leaves, lock, bag, lights, the drying lines, iron, ironing board and hanger.
+#include "ArtParts.h"
+#include "RecipeBook.h"
+
+#include <cmath>
+
+namespace assets {
+
+namespace {
+
+const Rgb kWhite = {1, 1, 1};
+
+// Design point to image point for a picture of size (w, h) drawn centred at (cx, cy).
+struct Placement {
+    double cx, cy, w, h;
+    double x(double designX) const { return designX - (cx - w / 2); }
+    double y(double designY) const { return (cy + h / 2) - designY; }
+};
+
+void bubbleDot(Painter& p, double x, double y, double r, double alpha = 0.9) {
+    p.circle(x, y, r);
+    p.fillOutline(hex(0xeaf8ff), std::fmax(1, r * 0.18), alpha);
+    p.circle(x - r * 0.35, y - r * 0.35, r * 0.28);
+    p.fill(kWhite);
+}
+
+// ---- baskets and bottles -------------------------------------------------------------------
+
+void basket(Painter& p, const PictureRequest& r) {
+    drawBasket(p, r.arg(0, "white") == "white", r.arg(1, "back") == "front", 0, 0, r.width,
+               r.height);
+}
+
+void bottle(Painter& p, const PictureRequest& r) {
+    drawBottle(p, r.arg(0, "white") == "white", 2, 2, r.width - 4, r.height - 4);
+}
+
+// powder N: the soap powder falling from the bottle's mouth (top centre) onto a growing heap.
+void powder(Painter& p, const PictureRequest& r) {
+    int n = r.intArg(0, 1);
+    double w = r.width, h = r.height, cx = w / 2;
+    double heap = 10 + n * 7;
+    double fall = h - heap * 0.6;
+    // The stream of grains.
+    for (int i = 0; i < 46; ++i) {
+        double t = std::fmod(i * 0.618 + n * 0.13, 1.0);
+        double y = 6 + t * (fall - 6);
+        double spread = 4 + t * 16;
+        double x = cx + std::sin(i * 2.39 + n) * spread;
+        p.circle(x, y, 2.2 + (i % 3) * 0.8);
+        p.fillOutline((i % 4) ? kWhite : hex(0x7fd0ff), 1.0);
+    }
+    // The heap.
+    p.ellipse(cx, h - heap * 0.45, 16 + n * 8, heap * 0.55);
+    p.fillOutline(kWhite, 2.5);
+    for (int i = 0; i < n + 1; ++i) {
+        p.circle(cx - 10 + i * 6, h - heap * 0.55, 2);
+        p.fill(hex(0x7fd0ff));
+    }
+}
+
+// ---- hand wash -----------------------------------------------------------------------------
+
+// tap: a wall tap with its handle; the spout opens at the lower left, where the water stream
+// picture hangs from.
+void tap(Painter& p, const PictureRequest& r) {
+    Rgb chrome = hex(0xc9d6e3);
+    p.roundRect(70, 18, 26, 62, 10);
+    p.fillOutline(chrome, 3);
+    cairo_t* cr = p.cr();
+    cairo_new_path(cr);
+    cairo_move_to(cr, 72, 36);
+    cairo_line_to(cr, 40, 36);
+    cairo_curve_to(cr, 24, 36, 20, 46, 20, 60);
+    cairo_line_to(cr, 20, 78);
+    cairo_line_to(cr, 38, 78);
+    cairo_line_to(cr, 38, 62);
+    cairo_curve_to(cr, 38, 56, 40, 54, 46, 54);
+    cairo_line_to(cr, 72, 54);
+    cairo_close_path(cr);
+    p.fillOutline(chrome, 3);
+    p.roundRect(16, 76, 26, 8, 3);
+    p.fillOutline(hex(0x9fb2c6), 2.5);
+    // Handle: a red cross knob.
+    p.roundRect(52, 26, 12, 12, 3);
+    p.fillOutline(chrome, 2.5);
+    p.roundRect(38, 8, 40, 14, 7);
+    p.fillOutline(hex(0xff5a5f), 3);
+    p.circle(58, 15, 4);
+    p.fill(kWhite);
+    p.roundRect(44, 36, 28, 6, 3);
+    p.fill(kWhite, 0.6);
+    (void)r;
+}
+
+// stream N: the water falling from the spout (top right corner); 2 is the first trickle,
+// 6 the full stream splashing into the basin.
+void stream(Painter& p, const PictureRequest& r) {
+    int n = r.intArg(0, 6);
+    double w = r.width, h = r.height;
+    double length = (n - 1) / 5.0;
+    double x0 = w - 12, y0 = 0;
+    cairo_t* cr = p.cr();
+    auto at = [&](double t, double& x, double& y) {
+        x = x0 - 18 * t * t;
+        y = y0 + (h - 16) * t;
+    };
+    cairo_new_path(cr);
+    int steps = 24;
+    for (int i = 0; i <= steps; ++i) {
+        double x, y;
+        at(length * i / steps, x, y);
+        double half = 7 - 1.5 * (double(i) / steps);
+        if (i == 0) cairo_move_to(cr, x - half, y);
+        else cairo_line_to(cr, x - half, y);
+    }
+    for (int i = steps; i >= 0; --i) {
+        double x, y;
+        at(length * i / steps, x, y);
+        double half = 7 - 1.5 * (double(i) / steps);
+        cairo_line_to(cr, x + half, y);
+    }
+    cairo_close_path(cr);
+    p.fillOutline(hex(0x6cc6ff), 2, 0.85);
+    double ex, ey;
+    at(length, ex, ey);
+    p.line(x0 - 2, 4, ex + 1, ey - 8, 2.5, kWhite, 0.8);
+    if (n >= 5) {
+        for (int i = 0; i < 6; ++i) {
+            double a = M_PI * (1.1 + i * 0.16);
+            p.circle(ex + std::cos(a) * (14 + (i % 2) * 6), ey + std::sin(a) * 8 - 2,
+                     3 + (i % 2));
+            p.fillOutline(hex(0xbfe8ff), 1.2);
+        }
+    }
+}
+
+void basinWater(Painter& p, const PictureRequest& r) {
+    double w = r.width, h = r.height;
+    p.ellipse(w / 2, h / 2, w / 2 - 3, h / 2 - 3);
+    p.fillOutline(hex(0x7fd4ff), 2.5, 0.9);
+    p.ellipse(w / 2, h / 2, w * 0.32, h * 0.22);
+    p.outline(2.5, kWhite, 0.7);
+    p.ellipse(w * 0.35, h * 0.4, w * 0.1, h * 0.08);
+    p.fill(kWhite, 0.8);
+}
+
+void sponge(Painter& p, const PictureRequest& r) {
+    double w = r.width, h = r.height;
+    p.roundRect(3, h * 0.32, w - 6, h * 0.62, 10);
+    p.fillOutline(hex(0xffd93b), 3);
+    p.roundRect(3, 3, w - 6, h * 0.36, 8);
+    p.fillOutline(hex(0x3ec47a), 3);
+    for (int i = 0; i < 5; ++i) {
+        p.circle(14 + i * 13, h * 0.62 + (i % 2) * 8, 3 + (i % 3));
+        p.fill(hex(0xe3a81b));
+    }
+}
+
+void lather(Painter& p, const PictureRequest& r) {
+    int v = r.intArg(0, 1);
+    double w = r.width, h = r.height;
+    for (int i = 0; i < 26; ++i) {
+        double a = i * 2.39996 + v;
+        double rr = std::sqrt((i + 0.5) / 26.0);
+        double x = w / 2 + std::cos(a) * rr * (w / 2 - 18);
+        double y = h / 2 + std::sin(a) * rr * (h / 2 - 14);
+        double size = 9 + ((i * 7 + v * 3) % 9);
+        p.circle(x, y, size);
+        p.fillOutline(kWhite, 1.6, 0.95);
+    }
+    for (int i = 0; i < 6; ++i) {
+        p.circle(18 + i * 22, 16 + (i % 2) * 60, 4);
+        p.fill(hex(0xbfe8ff));
+    }
+}
+
+// hands back|front: the rubbing hands. The garment lies between the lower (back) hand and
+// the upper (front) hand, near (210, 128) of the picture.
+void hands(Painter& p, const PictureRequest& r) {
+    bool front = r.arg(0, "back") == "front";
+    Rgb skin = hex(0xf7c9a0), sleeve = hex(0xff8fab);
+    cairo_t* cr = p.cr();
+    if (!front) {
+        // Lower arm and the palm facing up under the garment.
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, 150);
+        cairo_curve_to(cr, 60, 150, 110, 160, 150, 170);
+        cairo_line_to(cr, 150, 200);
+        cairo_curve_to(cr, 100, 196, 50, 192, 0, 194);
+        cairo_close_path(cr);
+        p.fillOutline(skin, 3.5);
+        p.roundRect(-10, 142, 60, 58, 18);
+        p.fillOutline(sleeve, 3.5);
+        p.ellipse(205, 180, 78, 26);
+        p.fillOutline(skin, 3.5);
+        for (int i = 0; i < 4; ++i) {
+            p.ellipse(258 + i * 7, 168 + i * 7, 16, 8);
+            p.fillOutline(skin, 3);
+        }
+        // A few bubbles between the hands.
+        bubbleDot(p, 150, 150, 9);
+        bubbleDot(p, 272, 140, 7);
+        return;
+    }
+    // Upper arm and the hand over the garment, fingers curling round it.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 60);
+    cairo_curve_to(cr, 60, 58, 110, 60, 150, 70);
+    cairo_line_to(cr, 150, 100);
+    cairo_curve_to(cr, 100, 96, 50, 100, 0, 104);
+    cairo_close_path(cr);
+    p.fillOutline(skin, 3.5);
+    p.roundRect(-10, 50, 60, 60, 18);
+    p.fillOutline(sleeve, 3.5);
+    p.ellipse(210, 84, 80, 28);
+    p.fillOutline(skin, 3.5);
+    for (int i = 0; i < 4; ++i) {
+        p.roundRect(262 + i * 4, 76 + i * 12, 30, 14, 7);
+        p.fillOutline(skin, 3);
+    }
+    // Thumb of the lower hand, in front of the garment.
+    p.roundRect(150, 150, 40, 16, 8);
+    p.fillOutline(skin, 3);
+    bubbleDot(p, 180, 52, 8);
+    bubbleDot(p, 236, 46, 6);
+}
+
+// ---- washing machine -----------------------------------------------------------------------
+
+void valve(Painter& p, const PictureRequest& r) {
+    double c = r.width / 2, rad = r.width / 2 - 4;
+    p.circle(c, c, rad);
+    p.fillOutline(hex(0xff5a5f), 3.5);
+    p.circle(c, c, rad * 0.62);
+    p.fill(hex(0xffb3b5));
+    for (int i = 0; i < 4; ++i) {
+        double a = i * M_PI / 2 + M_PI / 4;
+        p.line(c, c, c + std::cos(a) * rad * 0.9, c + std::sin(a) * rad * 0.9, 9, kInk);
+        p.line(c, c, c + std::cos(a) * rad * 0.9, c + std::sin(a) * rad * 0.9, 5,
+               hex(0xff5a5f));
+    }
+    p.circle(c, c, rad * 0.26);
+    p.fillOutline(hex(0xc9d6e3), 3);
+}
+
+void tray(Painter& p, const PictureRequest& r) {
+    double w = r.width, h = r.height;
+    p.roundRect(3, 3, w - 6, h - 6, 10);
+    p.fillOutline(hex(0xe6eef7), 3);
+    p.roundRect(w * 0.3, h * 0.45, w * 0.4, h * 0.22, 5);
+    p.fillOutline(hex(0x9fb2c6), 2);
+    p.star(w * 0.15, h * 0.5, 8, 3.5, 5);
+    p.fill(hex(0x7fd0ff));
+    p.star(w * 0.85, h * 0.5, 8, 3.5, 5);
+    p.fill(hex(0xff8fab));
+}
+
+void knob(Painter& p, const PictureRequest& r) {
+    double c = r.width / 2;
+    p.circle(c, c, c - 3);
+    p.fillOutline(hex(0xffd93b), 3);
+    p.circle(c, c, c * 0.55);
+    p.fill(hex(0xffe98a));
+    p.line(c, c, c, 8, 6, kInk);
+}
+
+void drumWater(Painter& p, const PictureRequest& r) {
+    double c = r.width / 2, rad = r.width / 2 - 2;
+    cairo_t* cr = p.cr();
+    p.save();
+    p.circle(c, c, rad);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, r.height * 0.3);
+    for (int i = 0; i <= 12; ++i) {
+        double x = r.width * i / 12.0;
+        cairo_line_to(cr, x, r.height * 0.3 + std::sin(i * 1.3) * 6);
+    }
+    cairo_line_to(cr, r.width, r.height);
+    cairo_line_to(cr, 0, r.height);
+    cairo_close_path(cr);
+    p.fillVertical(r.height * 0.25, hex(0x9be3ff), r.height, hex(0x2f8fe0), 0.8);
+    for (int i = 0; i < 9; ++i) {
+        bubbleDot(p, 30 + (i * 37) % 130, 70 + (i * 53) % 100, 5 + i % 4, 0.8);
+    }
+    p.restore();
+}
+
+void clock(Painter& p, const PictureRequest& r) {
+    double c = r.width / 2;
+    p.circle(c, c, c - 3);
+    p.fillOutline(hex(0x7fd0ff), 3.5);
+    p.circle(c, c, c - 11);
+    p.fillOutline(kWhite, 2.5);
+    for (int i = 0; i < 12; ++i) {
+        double a = i * M_PI / 6;
+        double r0 = c - 18, r1 = c - 14;
+        p.line(c + std::cos(a) * r0, c + std::sin(a) * r0, c + std::cos(a) * r1,
+               c + std::sin(a) * r1, i % 3 ? 2 : 4, kInk);
+    }
+    p.line(c, c, c, c - 24, 4, kInk);
+    p.line(c, c, c + 16, c + 6, 4, hex(0xff5a5f));
+    p.circle(c, c, 4);
+    p.fill(kInk);
+}
+
+// porthole: the machine door, hinged at its left edge (the sprite's anchor) with the handle
+// on the right; translucent glass in the middle.
+void porthole(Painter& p, const PictureRequest& r) {
+    double c = r.width / 2, rad = r.width / 2 - 4;
+    cairo_t* cr = p.cr();
+    p.roundRect(0, c - 22, 22, 44, 6);
+    p.fillOutline(hex(0x9fb2c6), 3);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_new_path(cr);
+    cairo_arc(cr, c, c, rad, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, c, c, rad * 0.76, 0, 2 * M_PI);
+    p.fillOutline(hex(0xdfe8f2), 3.5);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    p.circle(c, c, rad * 0.76);
+    p.fill(hex(0xbfe8ff), 0.32);
+    cairo_new_path(cr);
+    cairo_arc(cr, c, c, rad * 0.62, M_PI * 1.1, M_PI * 1.45);
+    p.outline(8, kWhite, 0.7);
+    p.roundRect(r.width - 30, c - 24, 22, 48, 10);
+    p.fillOutline(hex(0x9fb2c6), 3);
+}
+
+void machine(Painter& p, const PictureRequest& r) {
+    // The drum window sits where the door closes, design (465, 181); the machine is drawn
+    // centred at (468, 220).
+    Placement at{468, 220, double(r.width), double(r.height)};
+    drawWashingMachine(p, 10, 14, r.width - 20, r.height - 20, at.x(465), at.y(181), 100, true);
+}
+
+// ---- the drive -----------------------------------------------------------------------------
+
+void drawCar(Painter& p, bool withTyres) {
+    // Body in a 460 x 210 box; wheel arches centred at (69, 185) and (391, 185).
+    cairo_t* cr = p.cr();
+    Rgb paint = hex(0xff5a7a);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 20, 110);
+    cairo_curve_to(cr, 30, 92, 80, 92, 110, 90);
+    cairo_line_to(cr, 140, 30);
+    cairo_curve_to(cr, 150, 14, 170, 12, 190, 12);
+    cairo_line_to(cr, 310, 12);
+    cairo_curve_to(cr, 330, 12, 344, 18, 356, 32);
+    cairo_line_to(cr, 400, 90);
+    cairo_curve_to(cr, 440, 94, 452, 110, 452, 140);
+    cairo_line_to(cr, 452, 172);
+    cairo_curve_to(cr, 452, 186, 446, 190, 440, 190);
+    cairo_line_to(cr, 446, 190);
+    cairo_arc_negative(cr, 391, 190, 54, 0, M_PI);
+    cairo_line_to(cr, 124, 190);
+    cairo_arc_negative(cr, 69, 190, 54, 0, M_PI);
+    cairo_line_to(cr, 14, 190);
+    cairo_curve_to(cr, 8, 190, 8, 180, 8, 170);
+    cairo_line_to(cr, 8, 130);
+    cairo_curve_to(cr, 8, 120, 12, 114, 20, 110);
+    cairo_close_path(cr);
+    p.fillOutline(paint, 5);
+    // Windows, with the mother at the wheel.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 150, 88);
+    cairo_line_to(cr, 172, 36);
+    cairo_curve_to(cr, 176, 30, 182, 28, 190, 28);
+    cairo_line_to(cr, 240, 28);
+    cairo_line_to(cr, 240, 88);
+    cairo_close_path(cr);
+    p.fillOutline(hex(0xbfe8ff), 4);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 258, 88);
+    cairo_line_to(cr, 258, 28);
+    cairo_line_to(cr, 306, 28);
+    cairo_curve_to(cr, 316, 28, 324, 32, 332, 42);
+    cairo_line_to(cr, 366, 88);
+    cairo_close_path(cr);
+    p.fillOutline(hex(0xbfe8ff), 4);
+    p.circle(300, 62, 18);
+    p.fillOutline(hex(0xf7c9a0), 3);
+    cairo_new_path(cr);
+    cairo_arc(cr, 300, 56, 19, M_PI, 2 * M_PI);
+    p.fill(hex(0x8a4b2a));
+    p.circle(306, 62, 2.5);
+    p.fill(kInk);
+    // Door line, handle, lights, bumpers.
+    p.line(248, 92, 248, 176, 3, kInk, 0.6);
+    p.roundRect(270, 104, 28, 8, 4);
+    p.fill(kInk, 0.6);
+    p.ellipse(440, 122, 10, 12);
+    p.fillOutline(hex(0xfff27a), 3);
+    p.roundRect(8, 116, 14, 18, 5);
+    p.fillOutline(hex(0xffb03b), 3);
+    p.roundRect(150, 140, 60, 10, 5);
+    p.fill(kWhite, 0.5);
+    cairo_new_path(cr);
+    if (withTyres) {
+        for (double x : {69.0, 391.0}) {
+            p.circle(x, 190, 44);
+            p.fillOutline(hex(0x3b3551), 4);
+            p.circle(x, 190, 22);
+            p.fillOutline(hex(0xc9d6e3), 3);
+        }
+    }
+}
+
+void car(Painter& p, const PictureRequest& r) {
+    bool whole = r.arg(0, "body") == "whole";
+    if (whole) {
+        p.ellipse(230, 238, 210, 12);
+        p.fill(kInk, 0.15);
+    }
+    drawCar(p, whole);
+}
+
+void tyre(Painter& p, const PictureRequest& r) {
+    double c = r.width / 2;
+    p.circle(c, c, c - 3);
+    p.fillOutline(hex(0x3b3551), 4);
+    p.circle(c, c, c * 0.5);
+    p.fillOutline(hex(0xc9d6e3), 3);
+    for (int i = 0; i < 5; ++i) {
+        double a = i * 2 * M_PI / 5;
+        p.line(c, c, c + std::cos(a) * c * 0.45, c + std::sin(a) * c * 0.45, 4, hex(0x8394a8));
+    }
+    p.circle(c, c, c * 0.14);
+    p.fill(hex(0xff5a7a));
+    // A white mark on the rubber so that the turning shows.
+    p.roundRect(c - 5, 8, 10, 10, 3);
+    p.fill(kWhite, 0.85);
+}
+
+// ---- the shop ------------------------------------------------------------------------------
+
+// cart back|front: the shopping cart at (648, 133); bought things land in its basket, which
+// spans about x 10..190 of the picture with its rim 93 from the top.
+void cart(Painter& p, const PictureRequest& r) {
+    bool front = r.arg(0, "back") == "front";
+    Rgb metal = hex(0x4fa3ff);
+    if (!front) {
+        p.line(190, 96, 246, 36, 8, kInk);
+        p.line(190, 96, 246, 36, 4, metal);
+        p.roundRect(228, 26, 30, 14, 7);
+        p.fillOutline(hex(0xff5a5f), 3);
+        p.roundRect(10, 90, 182, 74, 8);
+        p.fillOutline(hex(0xdff0ff), 3.5);
+        p.line(30, 166, 40, 192, 6, metal);
+        p.line(170, 166, 160, 192, 6, metal);
+        for (double x : {40.0, 160.0}) {
+            p.circle(x, 198, 14);
+            p.fillOutline(hex(0x3b3551), 3);
+            p.circle(x, 198, 5);
+            p.fill(hex(0xc9d6e3));
+        }
+        return;
+    }
+    // Front: the wire mesh, open between its bars so that the things inside show.
+    for (int i = 0; i < 7; ++i) {
+        double x = 18 + i * 27.5;
+        p.line(x, 100, x + (i - 3) * 1.5, 160, 6, kInk);
+        p.line(x, 100, x + (i - 3) * 1.5, 160, 3, metal);
+    }
+    p.line(12, 130, 190, 130, 6, kInk);
+    p.line(12, 130, 190, 130, 3, metal);
+    p.roundRect(6, 90, 190, 14, 7);
+    p.fillOutline(metal, 3.5);
+    p.roundRect(10, 156, 182, 12, 6);
+    p.fillOutline(metal, 3.5);
+}
+
+void switchPlate(Painter& p, const PictureRequest& r) {
+    p.roundRect(4, 4, r.width - 8, r.height - 8, 14);
+    p.fillOutline(kWhite, 3.5);
+    p.roundRect(18, 26, r.width - 36, r.height - 52, 8);
+    p.fillOutline(hex(0xe6eef7), 2.5);
+    p.circle(r.width / 2, 14, 3);
+    p.fill(hex(0x9fb2c6));
+    p.circle(r.width / 2, r.height - 14, 3);
+    p.fill(hex(0x9fb2c6));
+}
+
+void switchKnob(Painter& p, const PictureRequest& r) {
+    bool on = r.arg(0, "off") == "on";
+    double w = r.width, h = r.height;
+    if (on) {
+        p.circle(w / 2, h * 0.3, w * 0.48);
+        p.fillRadial(w / 2, h * 0.3, w * 0.48, hex(0xfff27a), 0.9, hex(0xfff27a), 0);
+    }
+    p.roundRect(6, on ? 4 : h * 0.42, w - 12, h * 0.54, 8);
+    p.fillOutline(on ? hex(0xffd93b) : hex(0x9fb2c6), 3);
+    p.roundRect(12, on ? 10 : h * 0.42 + 6, w - 24, 6, 3);
+    p.fill(kWhite, 0.7);
+}
+
+// lamps shades|glow: two lamps hanging from the ceiling above the shelves.
+void lamps(Painter& p, const PictureRequest& r) {
+    bool glow = r.arg(0, "shades") == "glow";
+    Placement at{483, 563.5, double(r.width), double(r.height)};
+    for (double dx : {260.0, 706.0}) {
+        double x = at.x(dx);
+        if (glow) {
+            p.ellipse(x, 70, 90, 34);
+            p.fillRadial(x, 70, 90, hex(0xfff3a0), 0.55, hex(0xfff3a0), 0);
+            continue;
+        }
+        p.line(x, 0, x, 26, 3, kInk);
+        cairo_t* cr = p.cr();
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - 14, 24);
+        cairo_line_to(cr, x + 14, 24);
+        cairo_line_to(cr, x + 40, 56);
+        cairo_line_to(cr, x - 40, 56);
+        cairo_close_path(cr);
+        p.fillOutline(hex(0xff9ec4), 3.5);
+        p.ellipse(x, 58, 12, 7);
+        p.fillOutline(hex(0xfff27a), 2.5);
+    }
+}
+
+// shelf: the shop's shelves at (478.5, 361). Open at the back: the things stand behind it
+// (drawn under it), so only the frame and the boards are painted.
+void shelf(Painter& p, const PictureRequest& r) {
+    Placement at{478.5, 361, double(r.width), double(r.height)};
+    Rgb wood = hex(0xf2b36b), dark = hex(0xd98b45);
+    double w = r.width;
+    p.roundRect(0, 0, 18, r.height, 6);
+    p.fillOutline(wood, 3);
+    p.roundRect(w - 18, 0, 18, r.height, 6);
+    p.fillOutline(wood, 3);
+    p.roundRect(0, 0, w, 22, 8);
+    p.fillOutline(dark, 3);
+    for (double y : {352.0, 232.0}) {
+        p.roundRect(4, at.y(y), w - 8, 14, 5);
+        p.fillOutline(wood, 3);
+    }
+    p.roundRect(0, r.height - 20, w, 20, 6);
+    p.fillOutline(dark, 3);
+    // A little sign on the top board.
+    p.roundRect(w / 2 - 70, 2, 140, 18, 8);
+    p.fill(hex(0xff9ec4));
+    p.text("BABY SHOP", w / 2, 11, 13, kWhite);
+}
+
+void darkness(Painter& p, const PictureRequest& r) {
+    p.roundRect(2, 2, r.width - 4, r.height - 4, 40);
+    p.fill(hex(0x1b1d3a), 0.86);
+    for (int i = 0; i < 7; ++i) {
+        p.star(60 + (i * 97) % (r.width - 120), 50 + (i * 151) % (r.height - 100), 6, 2.5, 4);
+        p.fill(hex(0xfff3a0), 0.6);
+    }
+}
+
+// shop-light 1|2|3: light laid over the whole shop: beams, sparkles, a warm glow.
+void shopLight(Painter& p, const PictureRequest& r) {
+    int v = r.intArg(0, 1);
+    cairo_t* cr = p.cr();
+    if (v == 1) {
+        for (double x : {260.0, 706.0}) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, x - 36, 82);
+            cairo_line_to(cr, x + 36, 82);
+            cairo_line_to(cr, x + 140, 460);
+            cairo_line_to(cr, x - 140, 460);
+            cairo_close_path(cr);
+            p.fillVertical(82, hex(0xfff3a0), 460, hex(0xfff3a0), 0.12);
+        }
+    } else if (v == 2) {
+        for (int i = 0; i < 10; ++i) {
+            double x = 60 + (i * 211) % 840, y = 70 + (i * 137) % 180;
+            p.star(x, y, 8, 3, 4);
+            p.fill(hex(0xffffff), 0.7);
+        }
+    } else {
+        p.roundRect(0, 0, r.width, 40, 0);
+        p.fillVertical(0, hex(0xfff3a0), 40, hex(0xfff3a0), 0.0);
+        cairo_rectangle(cr, 0, 0, r.width, 70);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 70);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.6, 0.35);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.6, 0);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
+}
+
+// ---- the house -----------------------------------------------------------------------------
+
+void doorLeaf(Painter& p, const PictureRequest& r) {
+    bool right = r.arg(0, "right") == "right";
+    double w = r.width, h = r.height;
+    p.roundRect(4, 4, w - 8, h - 8, 10);
+    p.fillOutline(hex(0x5aa9e6), 4);
+    p.roundRect(22, 22, w - 44, h * 0.36, 8);
+    p.fillOutline(hex(0xbfe8ff), 3);
+    p.line(w / 2, 22, w / 2, 22 + h * 0.36, 3, kInk, 0.7);
+    p.roundRect(22, h * 0.48, w - 44, h * 0.42, 8);
+    p.fillOutline(hex(0x7cc0f0), 3);
+    p.heart(w / 2, h * 0.69, 36);
+    p.fill(hex(0xff8fab));
+    double hx = right ? 20 : w - 20;
+    p.roundRect(hx - 6, h * 0.42, 12, 40, 6);
+    p.fillOutline(hex(0xffd93b), 3);
+}
+
+void lock(Painter& p, const PictureRequest& r) {
+    double w = r.width, h = r.height;
+    cairo_t* cr = p.cr();
+    cairo_new_path(cr);
+    cairo_arc(cr, w / 2, h * 0.36, w * 0.26, M_PI, 2 * M_PI);
+    p.outline(9, kInk);
+    cairo_new_path(cr);
+    cairo_arc(cr, w / 2, h * 0.36, w * 0.26, M_PI, 2 * M_PI);
+    p.outline(5, hex(0xc9d6e3));
+    p.roundRect(3, h * 0.36, w - 6, h * 0.6, 8);
+    p.fillOutline(hex(0xffc53d), 3);
+    p.circle(w / 2, h * 0.6, 4.5);
+    p.fill(kInk);
+    p.roundRect(w / 2 - 2, h * 0.62, 4, 10, 2);
+    p.fill(kInk);
+}
+
+void bag(Painter& p, const PictureRequest& r) {
+    bool open = r.arg(0, "closed") == "open";
+    double w = r.width, h = r.height;
+    cairo_t* cr = p.cr();
+    if (open) {
+        drawGarmentShape(p, 6, hex(0xf4566f), hex(0xffd1da), 20, 6, 44, 44, 3);
+        drawGarmentShape(p, 2, hex(0x3f8fe8), hex(0xffd95a), 56, 2, 46, 46, 3);
+        cairo_new_path(cr);
+        cairo_move_to(cr, 8, 40);
+        cairo_line_to(cr, w - 8, 40);
+        cairo_line_to(cr, w - 16, h - 6);
+        cairo_line_to(cr, 16, h - 6);
+        cairo_close_path(cr);
+        p.fillOutline(hex(0xff7eb6), 4);
+        p.ellipse(w / 2, 40, w / 2 - 8, 9);
+        p.fillOutline(hex(0xd94f8e), 3);
+    } else {
+        cairo_new_path(cr);
+        cairo_arc_negative(cr, w / 2, 44, 24, 0, M_PI);
+        p.outline(5, kInk);
+        p.roundRect(12, 40, w - 24, h - 46, 10);
+        p.fillOutline(hex(0xff7eb6), 4);
+    }
+    p.heart(w / 2, h * 0.68, 34);
+    p.fill(kWhite, 0.9);
+}
+
+void twinkle(Painter& p, const PictureRequest& r) {
+    static const struct {
+        const char* name;
+        uint32_t c;
+    } colours[] = {{"yellow", 0xffd93b}, {"pink", 0xff7eb6}, {"blue", 0x5ab8ff},
+                   {"green", 0x5cd67a}};
+    uint32_t c = 0xffd93b;
+    for (const auto& k : colours) {
+        if (r.arg(0, "yellow") == k.name) c = k.c;
+    }
+    double m = r.width / 2;
+    p.circle(m, m, m - 2);
+    p.fillRadial(m, m, m - 2, hex(c), 0.6, hex(c), 0);
+    p.star(m, m, m * 0.62, m * 0.28, 5);
+    p.fillOutline(hex(c), 3);
+    p.circle(m - 5, m - 5, 3);
+    p.fill(kWhite);
+}
+
+// ---- drying and ironing --------------------------------------------------------------------
+
+// lines: two washing lines between two poles; garments hang from them at the places the
+// drying line uses (upper line for the whites, lower for the colours).
+void lines(Painter& p, const PictureRequest& r) {
+    Placement at{475.5, 356.7, double(r.width), double(r.height)};
+    auto quad = [](const double (*pts)[2], double x) {
+        double y = 0;
+        for (int i = 0; i < 3; ++i) {
+            double term = pts[i][1];
+            for (int j = 0; j < 3; ++j) {
+                if (j != i) term *= (x - pts[j][0]) / (pts[i][0] - pts[j][0]);
+            }
+            y += term;
+        }
+        return y;
+    };
+    // Points where the tops of the garments (scale 0.8, 72 units tall) meet the lines.
+    const double upper[3][2] = {{114.5, 452}, {514, 400}, {837, 455}};
+    const double lower[3][2] = {{127.5, 296}, {508.5, 222}, {834, 293}};
+    const double poleLeft = 52, poleRight = 900;
+    Rgb wood = hex(0xc98b4e);
+    for (double px : {poleLeft, poleRight}) {
+        p.roundRect(at.x(px) - 9, at.y(520), 18, at.y(150) - at.y(520), 6);
+        p.fillOutline(wood, 3.5);
+        p.roundRect(at.x(px) - 26, at.y(520), 52, 14, 6);
+        p.fillOutline(wood, 3);
+    }
+    cairo_t* cr = p.cr();
+    const double (*ropes[2])[2] = {upper, lower};
+    const uint32_t pegColours[] = {0xff5a7a, 0x4fc3f7, 0xffd93b, 0x5cd67a, 0xb48cff};
+    for (int k = 0; k < 2; ++k) {
+        const double (*pts)[2] = ropes[k];
+        cairo_new_path(cr);
+        for (double x = poleLeft; x <= poleRight; x += 8) {
+            double y = quad(pts, x);
+            if (x == poleLeft) cairo_move_to(cr, at.x(x), at.y(y));
+            else cairo_line_to(cr, at.x(x), at.y(y));
+        }
+        p.outline(5, kInk);
+        cairo_new_path(cr);
+        for (double x = poleLeft; x <= poleRight; x += 8) {
+            double y = quad(pts, x);
+            if (x == poleLeft) cairo_move_to(cr, at.x(x), at.y(y));
+            else cairo_line_to(cr, at.x(x), at.y(y));
+        }
+        p.outline(2.5, kWhite);
+        // Pegs where the garments hang.
+        const double hangX[2][5] = {{114.5, 326, 514, 723, 837}, {127.5, 315, 508.5, 690, 834}};
+        for (int i = 0; i < 5; ++i) {
+            for (double dx : {-22.0, 22.0}) {
+                double x = hangX[k][i] + dx;
+                double y = quad(pts, x);
+                p.roundRect(at.x(x) - 4, at.y(y) - 12, 8, 20, 3);
+                p.fillOutline(hex(pegColours[(i + k) % 5]), 2.5);
+            }
+        }
+    }
+}
+
+// iron: pointing left; the sprite's anchor (0.1, 0.5) sits near the tip.
+void iron(Painter& p, const PictureRequest& r) {
+    double w = r.width, h = r.height;
+    cairo_t* cr = p.cr();
+    cairo_new_path(cr);
+    cairo_move_to(cr, 4, h - 14);
+    cairo_curve_to(cr, 20, 30, 60, 26, w - 10, 28);
+    cairo_line_to(cr, w - 6, h - 14);
+    cairo_close_path(cr);
+    p.fillOutline(hex(0x5ab8ff), 3.5);
+    p.roundRect(4, h - 18, w - 10, 12, 6);
+    p.fillOutline(hex(0xc9d6e3), 3);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 44, 30);
+    cairo_curve_to(cr, 50, 4, 100, 4, w - 14, 10);
+    cairo_line_to(cr, w - 14, 28);
+    p.outline(10, kInk);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 44, 30);
+    cairo_curve_to(cr, 50, 4, 100, 4, w - 14, 10);
+    cairo_line_to(cr, w - 14, 28);
+    p.outline(6, hex(0xff8fab));
+    p.circle(w * 0.62, h * 0.58, 6);
+    p.fillOutline(hex(0xffd93b), 2.5);
+}
+
+void ironingBoard(Painter& p, const PictureRequest& r) {
+    double w = r.width;
+    p.line(w * 0.3, 70, w * 0.7, 146, 8, kInk);
+    p.line(w * 0.3, 70, w * 0.7, 146, 4, hex(0xc9d6e3));
+    p.line(w * 0.7, 70, w * 0.3, 146, 8, kInk);
+    p.line(w * 0.7, 70, w * 0.3, 146, 4, hex(0xc9d6e3));
+    cairo_t* cr = p.cr();
+    cairo_new_path(cr);
+    cairo_move_to(cr, 10, 45);
+    cairo_curve_to(cr, 30, 8, 80, 8, 120, 8);
+    cairo_line_to(cr, w - 14, 8);
+    cairo_curve_to(cr, w - 4, 8, w - 4, 80, w - 14, 80);
+    cairo_line_to(cr, 120, 80);
+    cairo_curve_to(cr, 80, 80, 30, 80, 10, 45);
+    cairo_close_path(cr);
+    p.fillOutline(hex(0xbfe8ff), 4);
+    for (int i = 0; i < 12; ++i) {
+        p.circle(60 + i * 30, 30 + (i % 2) * 24, 5);
+        p.fill(hex(0xff9ec4), 0.8);
+    }
+}
+
+void hanger(Painter& p, const PictureRequest& r) {
+    double w = r.width;
+    cairo_t* cr = p.cr();
+    cairo_new_path(cr);
+    cairo_arc(cr, w / 2, 12, 8, M_PI, 2.3 * M_PI);
+    p.outline(5, kInk);
+    cairo_new_path(cr);
+    cairo_move_to(cr, w / 2, 20);
+    cairo_line_to(cr, 6, 54);
+    cairo_line_to(cr, w - 6, 54);
+    cairo_close_path(cr);
+    p.outline(8, kInk);
+    cairo_new_path(cr);
+    cairo_move_to(cr, w / 2, 20);
+    cairo_line_to(cr, 6, 54);
+    cairo_line_to(cr, w - 6, 54);
+    cairo_close_path(cr);
+    p.outline(4, hex(0xffb03b));
+}
+
+}  // namespace
+
+void drawBasket(Painter& p, bool white, bool front, double x, double y, double w, double h) {
+    Rgb body = white ? hex(0x8fd3ff) : hex(0xff9ab3);
+    Rgb inside = mix(body, kInk, 0.35);
+    cairo_t* cr = p.cr();
+    double rimY = y + h * 0.18, rimRy = h * 0.15;
+    double bottom = y + h - 4;
+    auto bodyPath = [&](double top) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x + 6, top);
+        cairo_line_to(cr, x + w - 6, top);
+        cairo_line_to(cr, x + w - w * 0.08, bottom - 8);
+        cairo_curve_to(cr, x + w - w * 0.08, bottom, x + w * 0.6, bottom, x + w / 2, bottom);
+        cairo_curve_to(cr, x + w * 0.4, bottom, x + w * 0.08, bottom, x + w * 0.08, bottom - 8);
+        cairo_close_path(cr);
+    };
+    if (!front) {
+        bodyPath(rimY);
+        p.fillOutline(mix(body, kInk, 0.15), 3.5);
+        p.ellipse(x + w / 2, rimY, w / 2 - 6, rimRy);
+        p.fillOutline(inside, 3.5);
+        return;
+    }
+    // The front wall hangs from the rim's near edge.
+    cairo_new_path(cr);
+    cairo_move_to(cr, x + 6, rimY);
+    cairo_curve_to(cr, x + w * 0.2, rimY + rimRy * 1.3, x + w * 0.8, rimY + rimRy * 1.3,
+                   x + w - 6, rimY);
+    cairo_line_to(cr, x + w - w * 0.08, bottom - 8);
+    cairo_curve_to(cr, x + w - w * 0.08, bottom, x + w * 0.6, bottom, x + w / 2, bottom);
+    cairo_curve_to(cr, x + w * 0.4, bottom, x + w * 0.08, bottom, x + w * 0.08, bottom - 8);
+    cairo_close_path(cr);
+    p.save();
+    cairo_clip_preserve(cr);
+    p.fill(body);
+    for (int i = 0; i < 4; ++i) {
+        double yy = rimY + rimRy + 12 + i * 16;
+        p.line(x, yy, x + w, yy, 3, kWhite, 0.55);
+    }
+    for (double hx : {0.3, 0.7}) {
+        p.roundRect(x + w * hx - 18, rimY + rimRy + 6, 36, 10, 5);
+        p.fill(inside);
+    }
+    p.restore();
+    cairo_new_path(cr);
+    cairo_move_to(cr, x + 6, rimY);
+    cairo_curve_to(cr, x + w * 0.2, rimY + rimRy * 1.3, x + w * 0.8, rimY + rimRy * 1.3,
+                   x + w - 6, rimY);
+    cairo_line_to(cr, x + w - w * 0.08, bottom - 8);
+    cairo_curve_to(cr, x + w - w * 0.08, bottom, x + w * 0.6, bottom, x + w / 2, bottom);
+    cairo_curve_to(cr, x + w * 0.4, bottom, x + w * 0.08, bottom, x + w * 0.08, bottom - 8);
+    cairo_close_path(cr);
+    p.outline(3.5, kInk);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x + 6, rimY);
+    cairo_curve_to(cr, x + w * 0.2, rimY + rimRy * 1.3, x + w * 0.8, rimY + rimRy * 1.3,
+                   x + w - 6, rimY);
+    p.outline(9, kInk);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x + 6, rimY);
+    cairo_curve_to(cr, x + w * 0.2, rimY + rimRy * 1.3, x + w * 0.8, rimY + rimRy * 1.3,
+                   x + w - 6, rimY);
+    p.outline(5, mix(body, kWhite, 0.4));
+}
+
+void drawBottle(Painter& p, bool white, double x, double y, double w, double h) {
+    Rgb body = white ? hex(0xffffff) : hex(0xff9a2e);
+    Rgb cap = white ? hex(0x4fa3ff) : hex(0x9b5de5);
+    p.roundRect(x + w * 0.3, y, w * 0.4, h * 0.16, 5);
+    p.fillOutline(cap, 3);
+    p.roundRect(x + w * 0.22, y + h * 0.13, w * 0.56, h * 0.12, 5);
+    p.fillOutline(body, 3);
+    p.roundRect(x + 2, y + h * 0.22, w - 4, h * 0.78 - 2, 14);
+    p.fillOutline(body, 3.5);
+    p.roundRect(x + 8, y + h * 0.42, w - 16, h * 0.34, 8);
+    p.fillOutline(white ? hex(0xdff0ff) : hex(0xfff27a), 2.5);
+    if (white) {
+        for (int i = 0; i < 3; ++i) {
+            p.circle(x + w * (0.32 + i * 0.18), y + h * 0.59, 5);
+            p.fillOutline(hex(0xffffff), 1.5);
+        }
+    } else {
+        const uint32_t dots[] = {0xf4566f, 0x3f8fe8, 0x4cc25e};
+        for (int i = 0; i < 3; ++i) {
+            p.circle(x + w * (0.32 + i * 0.18), y + h * 0.59, 5);
+            p.fill(hex(dots[i]));
+        }
+    }
+    p.roundRect(x + 2, y + h * 0.22, w - 4, h * 0.78 - 2, 14);
+    p.shine(x + 2, y + h * 0.22, w - 4, h * 0.5);
+}
+
+void drawWashingMachine(Painter& p, double x, double y, double w, double h, double doorCx,
+                        double doorCy, double doorR, bool hole) {
+    cairo_t* cr = p.cr();
+    Rgb body = hex(0xf4f8ff), panel = hex(0x8fd3ff);
+    // Feet.
+    p.roundRect(x + w * 0.1, y + h - 14, 30, 16, 5);
+    p.fillOutline(hex(0x9fb2c6), 3);
+    p.roundRect(x + w * 0.9 - 30, y + h - 14, 30, 16, 5);
+    p.fillOutline(hex(0x9fb2c6), 3);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    p.roundRect(x, y, w, h - 8, 26);
+    if (hole) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, doorCx, doorCy, doorR, 0, 2 * M_PI);
+        cairo_close_path(cr);
+    }
+    p.fillOutline(body, 5);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    // Control panel along the top.
+    p.save();
+    p.roundRect(x, y, w, h - 8, 26);
+    cairo_clip(cr);
+    cairo_rectangle(cr, x, y, w, h * 0.2);
+    p.fill(panel);
+    p.line(x, y + h * 0.2, x + w, y + h * 0.2, 4, kInk);
+    p.restore();
+    p.roundRect(x, y, w, h - 8, 26);
+    p.outline(5, kInk);
+    for (int i = 0; i < 3; ++i) {
+        p.circle(x + w * 0.12 + i * 18, y + h * 0.1, 5);
+        p.fill(hex(i == 0 ? 0xff5a5f : i == 1 ? 0xffd93b : 0x5cd67a));
+    }
+    if (hole) {
+        // A rim around the drum window.
+        p.circle(doorCx, doorCy, doorR + 6);
+        p.outline(8, hex(0xc9d6e3));
+        p.circle(doorCx, doorCy, doorR + 10);
+        p.outline(3, kInk);
+        p.circle(doorCx, doorCy, doorR + 1.5);
+        p.outline(3, kInk);
+    } else {
+        p.circle(doorCx, doorCy, doorR);
+        p.fillOutline(hex(0xdfe8f2), 5);
+        p.circle(doorCx, doorCy, doorR * 0.78);
+        p.fillOutline(hex(0x3a6ea5), 3.5);
+        // Clothes tumbling behind the glass.
+        drawGarmentShape(p, 6, hex(0xf4566f), hex(0xffd1da), doorCx - doorR * 0.6,
+                         doorCy - doorR * 0.55, doorR * 0.7, doorR * 0.7, 3);
+        drawGarmentShape(p, 2, hex(0xffffff), hex(0xffd95a), doorCx - doorR * 0.05,
+                         doorCy - doorR * 0.2, doorR * 0.65, doorR * 0.65, 3);
+        p.circle(doorCx, doorCy, doorR * 0.78);
+        p.fill(hex(0xbfe8ff), 0.3);
+        cairo_new_path(cr);
+        cairo_arc(cr, doorCx, doorCy, doorR * 0.62, M_PI * 1.1, M_PI * 1.45);
+        p.outline(6, kWhite, 0.8);
+    }
+    // The body's shine.
+    p.roundRect(x, y, w, h - 8, 26);
+    p.shine(x, y + h * 0.2, w * 0.5, h * 0.5, 0.4);
+}
+
+void addObjectArt(RecipeBook& book) {
+    book.add("basket", basket);
+    book.add("bottle", bottle);
+    book.add("powder", powder);
+    book.add("tap", tap);
+    book.add("stream", stream);
+    book.add("basin-water", basinWater);
+    book.add("sponge", sponge);
+    book.add("lather", lather);
+    book.add("hands", hands);
+    book.add("valve", valve);
+    book.add("tray", tray);
+    book.add("knob", knob);
+    book.add("drum-water", drumWater);
+    book.add("clock", clock);
+    book.add("porthole", porthole);
+    book.add("machine", machine);
+    book.add("car", car);
+    book.add("tyre", tyre);
+    book.add("cart", cart);
+    book.add("switch-plate", switchPlate);
+    book.add("switch-knob", switchKnob);
+    book.add("lamps", lamps);
+    book.add("shelf", shelf);
+    book.add("darkness", darkness);
+    book.add("shop-light", shopLight);
+    book.add("door-leaf", doorLeaf);
+    book.add("lock", lock);
+    book.add("bag", bag);
+    book.add("twinkle", twinkle);
+    book.add("lines", lines);
+    book.add("iron", iron);
+    book.add("ironing-board", ironingBoard);
+    book.add("hanger", hanger);
+}
+
+}  // namespace assets
