@@ -57,6 +57,10 @@ TEST_F(ActionOwnership, CallDataStaysValidUntilTheCallHasRun)
     runFrames(frameReaching(0.2)); // the pool has been drained many times meanwhile
     EXPECT_EQ(scene->lastText, "50");
     EXPECT_EQ(scene->lastTarget, garment);
+    // The scene must go while the counter it writes to on destruction is still in scope.
+    scene->removeFromParent();
+    AutoreleasePool::instance().drain();
+    EXPECT_EQ(destroyed, 1);
 }
 
 TEST_F(ActionOwnership, BoundMemberKeepsItsObjectUntilTheActionIsGone)
