@@ -12,6 +12,8 @@ namespace engine {
 class TextureCache {
 public:
     static TextureCache& instance();
+    // Lets go of the cached textures when the process ends, so leak checks see none.
+    ~TextureCache() { removeAll(); }
 
     // The texture for an asset path (relative to the asset root), decoded on first use.
     // Never null: a missing or unreadable picture is logged once per path ("png: ...") and
