@@ -228,6 +228,42 @@ struct SteppedSource {
     Lanes16 tail(int i, int) const { return sample(at(i), Taps{}); }
 };
 
+// The same away from the picture's edges, where no coordinate needs clamping and the right
+// and lower neighbours always exist.
+struct SteppedInteriorSource {
+    const uint8_t* texels;
+    int32_t pitch;
+    int32_t x, y, dx, dy;
+    Taps at(int i) const
+    {
+        const int32_t cx = x + dx * i, cy = y + dy * i;
+        const uint8_t* p0 = texels + (cy >> 16) * pitch + (cx >> 16) * 4;
+        return {load32(p0), load32(p0 + 4), load32(p0 + pitch), load32(p0 + pitch + 4),
+                static_cast<uint32_t>(cx >> 8) & 0xFF, static_cast<uint32_t>(cy >> 8) & 0xFF};
+    }
+    Lanes16 operator()(int i) const { return sample(at(i), at(i + 1)); }
+    Lanes16 tail(int i, int) const { return sample(at(i), Taps{}); }
+};
+
+// The pixels i in [0, n) where start + step * i stays within [lo, hi], as [first, last).
+inline void insideRange(int64_t start, int64_t step, int64_t lo, int64_t hi, int n, int& first, int& last)
+{
+    const auto floorDiv = [](int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
+    const auto ceilDiv = [&](int64_t a, int64_t b) { return -floorDiv(-a, b); };
+    int64_t f = 0, l = n; // l exclusive
+    if (step == 0) {
+        if (start < lo || start > hi) l = 0;
+    } else if (step > 0) {
+        f = std::max<int64_t>(f, ceilDiv(lo - start, step));
+        l = std::min<int64_t>(l, floorDiv(hi - start, step) + 1);
+    } else {
+        f = std::max<int64_t>(f, ceilDiv(hi - start, step));
+        l = std::min<int64_t>(l, floorDiv(lo - start, step) + 1);
+    }
+    first = static_cast<int>(std::clamp<int64_t>(f, 0, n));
+    last = static_cast<int>(std::clamp<int64_t>(l, first, n));
+}
+
 // One texel coordinate in texel-centre space to taps, clamped; the same rule for both axes.
 inline void taps(double v, double lo, double hi, int& i0, int& i1, uint32_t& w)
 {
@@ -331,13 +367,33 @@ void drawRotated(Frame& target, const QuadSpans& spans, const TexturedSpanJob& j
     source.maxY = static_cast<int32_t>(std::floor(map.maxY * kOne));
     source.dx = fixed(map.xPx);
     source.dy = fixed(map.yPx);
+    // Interior coordinates leave room for the right and lower neighbours.
+    const int32_t innerMaxX = std::min(source.maxX, ((tex.width() - 1) << 16) - 1);
+    const int32_t innerMaxY = std::min(source.maxY, ((tex.height() - 1) << 16) - 1);
     for (int row = spans.firstRow(); row <= spans.lastRow(); ++row) {
         int x0, x1;
         spans.span(row, x0, x1);
         if (x0 >= x1) continue;
         source.x = fixed(map.xPx * x0 + map.xRow * row + map.x0);
         source.y = fixed(map.yPx * x0 + map.yRow * row + map.y0);
-        runSpan<B, K>(target.row(row) + static_cast<size_t>(x0) * 4, x1 - x0, m, source);
+        uint8_t* out = target.row(row) + static_cast<size_t>(x0) * 4;
+        const int n = x1 - x0;
+        int fx, lx, fy, ly;
+        insideRange(source.x, source.dx, source.minX, innerMaxX, n, fx, lx);
+        insideRange(source.y, source.dy, source.minY, innerMaxY, n, fy, ly);
+        const int first = std::max(fx, fy), last = std::min(lx, ly);
+        if (first >= last) {
+            runSpan<B, K>(out, n, m, source);
+            continue;
+        }
+        runSpan<B, K>(out, first, m, source);
+        const SteppedInteriorSource inner{source.texels, source.pitch, source.x + source.dx * first,
+                                          source.y + source.dy * first, source.dx, source.dy};
+        runSpan<B, K>(out + first * 4, last - first, m, inner);
+        SteppedSource rest = source;
+        rest.x += source.dx * last;
+        rest.y += source.dy * last;
+        runSpan<B, K>(out + last * 4, n - last, m, rest);
     }
 }
 
