@@ -1,0 +1,27 @@
+package com.Quillmoor.Pebblebrook;
+
+/**
+ * The game's native entries as the host's renderer calls them, all on the rendering thread:
+ * the paths once, then init each time the drawing surface is created, render every frame,
+ * pause and resume with the activity. Loading this class loads the native library.
+ */
+public final class GameRenderer {
+    static {
+        System.loadLibrary("pebblebrook");
+    }
+
+    private GameRenderer() {}
+
+    /** The asset root ("" keeps the default) and the writable directory; before the first init. */
+    public static native void nativeSetPaths(String assetRoot, String writableDir);
+
+    /** The drawing surface exists, width x height pixels; only the first call starts the game. */
+    public static native void nativeInit(int width, int height);
+
+    /** One frame; seconds since the previous one. */
+    public static native void nativeRender(double seconds);
+
+    public static native void nativeOnPause();
+
+    public static native void nativeOnResume();
+}
