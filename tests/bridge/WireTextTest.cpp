@@ -93,6 +93,25 @@ TEST_F(WireText, OutgoingMessagesAreCompactAsciiText)
     EXPECT_EQ(log.count("host:"), 0);
 }
 
+TEST_F(WireText, AHostMayAnswerFromInsideTheRequest)
+{
+    // A host that answers synchronously calls back into the game while the send runs.
+    WaitingLayer* scene = addLayer("scene");
+    engine::HostChannel::setSender([](const std::string&) {
+        ReceiveHostMessage(R"({"calling_method_name":"returnFromAD","calling_method_params":{"bundleid":"64"}})");
+    });
+    SendMessageWithParams("loadAdMobInterstitial", bundle("loadADMob"));
+    EXPECT_EQ(adData(), 0) << "nothing was registered yet: the early answer has no effect";
+
+    scene->waitFor("AdSelectors", "returnFromAD");
+    SendMessageWithParams("loadAdMobInterstitial", bundle("loadADMob"));
+    EXPECT_EQ(adData(), 64);
+    EXPECT_TRUE(answers_.empty());
+    frame();
+    ASSERT_EQ(answers_.size(), 1u);
+    EXPECT_EQ(answers_[0].params, "bundleid=64");
+}
+
 TEST_F(WireText, MalformedAnswersWriteTheParserErrorAndChangeNothing)
 {
     WaitingLayer* menu = addLayer("menu");
