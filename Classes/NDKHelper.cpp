@@ -176,7 +176,9 @@ json_t* NDKHelper::GetJsonFromObject(engine::Ref* object)
         json_t* result = json_object();
         for (const auto& [key, item] : dictionary->items()) {
             // set_new takes the value even when it fails (a key that is not UTF-8).
-            if (json_t* converted = GetJsonFromObject(item)) json_object_setn_new(result, key.data(), key.size(), converted);
+            if (json_t* converted = GetJsonFromObject(item)) {
+                json_object_setn_new(result, key.data(), key.size(), converted);
+            }
         }
         return result;
     }

@@ -1,5 +1,5 @@
 // The native methods of com.Quillmoor.Pebblebrook.GameRenderer, which the host's renderer
-// calls on its rendering thread: surface created, every frame, pause and resume.
+// calls on its rendering thread: the paths, surface created, every frame, pause and resume.
 #include "JniEntryGuard.h"
 #include "NativeStartup.h"
 
@@ -15,12 +15,14 @@ extern "C" {
 // Where the game reads its assets and keeps its settings and pictures; called once, before
 // the first nativeInit. An empty asset root keeps the default. The settings are opened here,
 // so a later call (the app already running) changes nothing.
-JNIEXPORT void JNICALL Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeSetPaths(JNIEnv* env, jclass, jstring assetRoot, jstring writableDir)
+JNIEXPORT void JNICALL
+Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeSetPaths(JNIEnv* env, jclass, jstring assetRoot,
+                                                         jstring writableDir)
 {
     pebblebrook::guarded("nativeSetPaths", [=] {
         engine::Settings& settings = engine::Settings::instance();
         if (!settings.path().empty()) {
-            engine::log("jni: the writable directory is already %s; keeping it", settings.path().c_str());
+            engine::log("jni: the settings are already in %s; keeping them", settings.path().c_str());
             return;
         }
         engine::FileSystem& files = engine::FileSystem::instance();
@@ -32,23 +34,27 @@ JNIEXPORT void JNICALL Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeSetPath
 }
 
 // The drawing surface exists (first start or re-created), in pixels.
-JNIEXPORT void JNICALL Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height)
+JNIEXPORT void JNICALL
+Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height)
 {
     pebblebrook::guarded("nativeInit", [=] { pebblebrook::initRenderer(width, height); });
 }
 
 // One frame; seconds is the time since the previous frame, measured by the host.
-JNIEXPORT void JNICALL Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeRender(JNIEnv*, jclass, jdouble seconds)
+JNIEXPORT void JNICALL
+Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeRender(JNIEnv*, jclass, jdouble seconds)
 {
     pebblebrook::guarded("nativeRender", [=] { pebblebrook::renderFrame(seconds); });
 }
 
-JNIEXPORT void JNICALL Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeOnPause(JNIEnv*, jclass)
+JNIEXPORT void JNICALL
+Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeOnPause(JNIEnv*, jclass)
 {
     pebblebrook::guarded("nativeOnPause", [] { pebblebrook::onPause(); });
 }
 
-JNIEXPORT void JNICALL Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeOnResume(JNIEnv*, jclass)
+JNIEXPORT void JNICALL
+Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeOnResume(JNIEnv*, jclass)
 {
     pebblebrook::guarded("nativeOnResume", [] { pebblebrook::onResume(); });
 }
