@@ -7,13 +7,45 @@ cd "$(dirname "$0")"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
 if [ -x build/bin/pebblebrook-headless ]; then
+  # Each playthrough gets out/<name>/: its screenshots, a contact sheet of them, the trace,
+  # a fresh writable directory (so no run inherits another's settings) and the final photo.
   mkdir -p out
+  failed=()
+  played=()
   for script in scripts/play/*.txt; do
     [ -e "$script" ] || continue
     name=$(basename "$script" .txt)
-    build/bin/pebblebrook-headless --script "$script" --trace "out/$name.jsonl" --shots "out/$name" --auto-host
+    dir="out/$name"
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    if build/bin/pebblebrook-headless --script "$script" --trace "$dir/trace.jsonl" --shots "$dir" \
+        --sheet "$dir/sheet.png" --writable "$dir/writable" --auto-host 2>"$dir/stderr.txt"; then
+      played+=("$name")
+    else
+      failed+=("$name")
+      echo "run: $script stopped (see $dir/stderr.txt):"
+      tail -n 1 "$dir/stderr.txt"
+    fi
+    for photo in GalleryImageName.png picture1.png; do
+      if [ -f "$dir/writable/$photo" ]; then
+        cp "$dir/writable/$photo" "$dir/photo.png"
+        break
+      fi
+    done
   done
-  echo "Screenshots and traces are in out/"
+  echo "Played: ${played[*]:-none}"
+  for name in "${played[@]}" "${failed[@]}"; do
+    dir="out/$name"
+    shots=$(find "$dir" -maxdepth 1 -name '*.png' ! -name sheet.png ! -name photo.png | wc -l)
+    line="  $dir/: $shots screenshots"
+    [ -f "$dir/sheet.png" ] && line="$line, contact sheet $dir/sheet.png"
+    [ -f "$dir/photo.png" ] && line="$line, final photo $dir/photo.png"
+    echo "$line, trace $dir/trace.jsonl"
+  done
+  if [ ${#failed[@]} -ne 0 ]; then
+    echo "These playthroughs stopped early: ${failed[*]}"
+    exit 1
+  fi
 else
   echo "The game cannot be played yet: the headless runner is not built in this version."
 fi
