@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -73,6 +72,29 @@ void lex(const std::string& src, std::vector<Literal>& literals,
     }
 }
 
+// Reads "asset frames FIRST..LAST" from a comment.
+bool frameRange(const std::string& comment, int& first, int& last) {
+    const std::string key = "asset frames";
+    auto at = comment.find(key);
+    if (at == std::string::npos) return false;
+    const char* p = comment.c_str() + at + key.size();
+    auto number = [&p](int& value) {
+        while (*p == ' ' || *p == '\t') ++p;
+        if (*p < '0' || *p > '9') return false;
+        value = 0;
+        for (; *p >= '0' && *p <= '9'; ++p) {
+            if (value > 100000) return false;
+            value = value * 10 + (*p - '0');
+        }
+        return true;
+    };
+    if (!number(first)) return false;
+    while (*p == ' ') ++p;
+    if (p[0] != '.' || p[1] != '.') return false;
+    p += 2;
+    return number(last);
+}
+
 bool isWritableFile(const std::string& s) {
     if (s.rfind("%s", 0) == 0) return true;
     for (const char* f : kWritableFiles) {
@@ -88,7 +110,6 @@ void AssetReferenceScanner::scanText(const std::string& text, const std::string&
     std::vector<Literal> literals;
     std::map<int, std::string> comments;
     lex(text, literals, comments);
-    static const std::regex range(R"(asset frames\s+(\d+)\s*\.\.\s*(\d+))");
     for (const Literal& lit : literals) {
         if (!endsWithAssetExtension(lit.text) || isWritableFile(lit.text)) continue;
         auto percent = lit.text.find('%');
@@ -103,19 +124,15 @@ void AssetReferenceScanner::scanText(const std::string& text, const std::string&
                                       "\": a family takes exactly one %d");
             continue;
         }
-        std::smatch m;
-        std::string note = comments[lit.line];
-        if (!std::regex_search(note, m, range)) {
-            note = comments[lit.line - 1];
-            if (!std::regex_search(note, m, range)) {
-                result.problems.push_back(where + ": \"" + lit.text +
-                                          "\": say which numbers it uses with a comment "
-                                          "\"asset frames FIRST..LAST\" on this line or the "
-                                          "line before");
-                continue;
-            }
+        int first = 0, last = 0;
+        if (!frameRange(comments[lit.line], first, last) &&
+            !frameRange(comments[lit.line - 1], first, last)) {
+            result.problems.push_back(where + ": \"" + lit.text +
+                                      "\": say which numbers it uses with a comment "
+                                      "\"asset frames FIRST..LAST\" on this line or the "
+                                      "line before");
+            continue;
         }
-        int first = std::stoi(m[1].str()), last = std::stoi(m[2].str());
         if (first > last || last - first > 1000) {
             result.problems.push_back(where + ": \"" + lit.text + "\": bad frame range");
             continue;

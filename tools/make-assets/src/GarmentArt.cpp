@@ -211,8 +211,16 @@ void drawGarment(Painter& p, int number, GarmentState state, double x, double y,
         break;
     }
     case GarmentState::Washed:
+        // Fresh from the water: sparkles and a few drops.
         sparkle(p, 84, 14, 11);
         sparkle(p, 16, 80, 7);
+        for (const auto& d : {std::array<double, 2>{88, 40}, {10, 56}, {80, 88}}) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, d[0], d[1] - 7);
+            cairo_curve_to(cr, d[0] + 5, d[1], d[0] + 5, d[1] + 5, d[0], d[1] + 5);
+            cairo_curve_to(cr, d[0] - 5, d[1] + 5, d[0] - 5, d[1], d[0], d[1] - 7);
+            p.fillOutline(hex(0x7fd0ff), 1.5);
+        }
         break;
     case GarmentState::Rubbed:
         for (const auto& b : {std::array<double, 3>{80, 18, 9}, {90, 36, 5}, {12, 74, 7},

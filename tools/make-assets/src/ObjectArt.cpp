@@ -37,26 +37,36 @@ void bottle(Painter& p, const PictureRequest& r) {
     drawBottle(p, r.arg(0, "white") == "white", 2, 2, r.width - 4, r.height - 4);
 }
 
-// powder N: the soap powder falling from the bottle's mouth (top centre) onto a growing heap.
+// powder N: the soap powder pouring from the bottle's mouth (top centre) onto a heap that
+// grows from frame 1 to frame 5.
 void powder(Painter& p, const PictureRequest& r) {
     int n = r.intArg(0, 1);
     double w = r.width, h = r.height, cx = w / 2;
-    double heap = 10 + n * 7;
-    double fall = h - heap * 0.6;
-    // The stream of grains.
-    for (int i = 0; i < 46; ++i) {
-        double t = std::fmod(i * 0.618 + n * 0.13, 1.0);
-        double y = 6 + t * (fall - 6);
-        double spread = 4 + t * 16;
-        double x = cx + std::sin(i * 2.39 + n) * spread;
-        p.circle(x, y, 2.2 + (i % 3) * 0.8);
-        p.fillOutline((i % 4) ? kWhite : hex(0x7fd0ff), 1.0);
+    double heap = 12 + n * 7;
+    double bottom = h - heap * 0.8;
+    cairo_t* cr = p.cr();
+    // A soft white stream that widens as it falls.
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - 7, 4);
+    cairo_curve_to(cr, cx - 8, h * 0.4, cx - 16, h * 0.7, cx - 20, bottom);
+    cairo_line_to(cr, cx + 20, bottom);
+    cairo_curve_to(cr, cx + 16, h * 0.7, cx + 8, h * 0.4, cx + 7, 4);
+    cairo_close_path(cr);
+    p.fillOutline(kWhite, 2.5, 0.9);
+    // Grains and sparkles around it, placed differently in each frame so that it flows.
+    for (int i = 0; i < 22; ++i) {
+        double t = std::fmod(i * 0.618 + n * 0.21, 1.0);
+        double y = 10 + t * (bottom - 10);
+        double spread = 9 + t * 18;
+        double x = cx + ((i % 2) ? spread : -spread) * (0.6 + 0.4 * std::sin(i * 1.7));
+        p.circle(x, y, 2.5 + (i % 3) * 0.8);
+        p.fillOutline((i % 3) ? kWhite : hex(0x7fd0ff), 1.0);
     }
     // The heap.
-    p.ellipse(cx, h - heap * 0.45, 16 + n * 8, heap * 0.55);
+    p.ellipse(cx, h - heap * 0.5, 18 + n * 8, heap * 0.55);
     p.fillOutline(kWhite, 2.5);
-    for (int i = 0; i < n + 1; ++i) {
-        p.circle(cx - 10 + i * 6, h - heap * 0.55, 2);
+    for (int i = 0; i < n + 2; ++i) {
+        p.circle(cx - 12 + i * 6, h - heap * 0.6 + (i % 2) * 4, 2.2);
         p.fill(hex(0x7fd0ff));
     }
 }
@@ -177,55 +187,44 @@ void lather(Painter& p, const PictureRequest& r) {
     }
 }
 
-// hands back|front: the rubbing hands. The garment lies between the lower (back) hand and
-// the upper (front) hand, near (210, 128) of the picture.
+// hands back|front: the rubbing hands, two big friendly hands with short sleeves. The
+// garment lies between the lower hand (back layer, palm up) and the upper hand (front layer,
+// fingers curled over it), near (210, 128) of the picture.
 void hands(Painter& p, const PictureRequest& r) {
     bool front = r.arg(0, "back") == "front";
     Rgb skin = hex(0xf7c9a0), sleeve = hex(0xff8fab);
-    cairo_t* cr = p.cr();
     if (!front) {
-        // Lower arm and the palm facing up under the garment.
-        cairo_new_path(cr);
-        cairo_move_to(cr, 0, 150);
-        cairo_curve_to(cr, 60, 150, 110, 160, 150, 170);
-        cairo_line_to(cr, 150, 200);
-        cairo_curve_to(cr, 100, 196, 50, 192, 0, 194);
-        cairo_close_path(cr);
-        p.fillOutline(skin, 3.5);
-        p.roundRect(-10, 142, 60, 58, 18);
+        p.roundRect(64, 150, 80, 44, 18);
         p.fillOutline(sleeve, 3.5);
-        p.ellipse(205, 180, 78, 26);
+        p.ellipse(210, 178, 86, 30);
         p.fillOutline(skin, 3.5);
         for (int i = 0; i < 4; ++i) {
-            p.ellipse(258 + i * 7, 168 + i * 7, 16, 8);
+            p.roundRect(262, 150 + i * 11, 34, 14, 7);
             p.fillOutline(skin, 3);
         }
-        // A few bubbles between the hands.
-        bubbleDot(p, 150, 150, 9);
-        bubbleDot(p, 272, 140, 7);
+        p.roundRect(60, 146, 30, 52, 12);
+        p.fillOutline(mix(sleeve, kWhite, 0.4), 3);
+        bubbleDot(p, 132, 142, 9);
+        bubbleDot(p, 282, 132, 7);
         return;
     }
-    // Upper arm and the hand over the garment, fingers curling round it.
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, 60);
-    cairo_curve_to(cr, 60, 58, 110, 60, 150, 70);
-    cairo_line_to(cr, 150, 100);
-    cairo_curve_to(cr, 100, 96, 50, 100, 0, 104);
-    cairo_close_path(cr);
-    p.fillOutline(skin, 3.5);
-    p.roundRect(-10, 50, 60, 60, 18);
+    p.roundRect(64, 44, 80, 46, 18);
     p.fillOutline(sleeve, 3.5);
-    p.ellipse(210, 84, 80, 28);
+    p.ellipse(208, 72, 88, 32);
     p.fillOutline(skin, 3.5);
     for (int i = 0; i < 4; ++i) {
-        p.roundRect(262 + i * 4, 76 + i * 12, 30, 14, 7);
+        p.roundRect(262 + i * 3, 70 + i * 13, 30, 15, 7.5);
         p.fillOutline(skin, 3);
     }
-    // Thumb of the lower hand, in front of the garment.
-    p.roundRect(150, 150, 40, 16, 8);
+    p.roundRect(60, 40, 30, 54, 12);
+    p.fillOutline(mix(sleeve, kWhite, 0.4), 3);
+    // The lower hand's thumb, in front of the garment.
+    p.roundRect(150, 150, 44, 17, 8.5);
     p.fillOutline(skin, 3);
-    bubbleDot(p, 180, 52, 8);
-    bubbleDot(p, 236, 46, 6);
+    p.line(200, 56, 240, 56, 3, kInk, 0.35);
+    bubbleDot(p, 170, 30, 8);
+    bubbleDot(p, 240, 26, 6);
+    (void)r;
 }
 
 // ---- washing machine -----------------------------------------------------------------------
@@ -804,7 +803,7 @@ void drawBasket(Painter& p, bool white, bool front, double x, double y, double w
     Rgb body = white ? hex(0x8fd3ff) : hex(0xff9ab3);
     Rgb inside = mix(body, kInk, 0.35);
     cairo_t* cr = p.cr();
-    double rimY = y + h * 0.18, rimRy = h * 0.15;
+    double rimY = y + h * 0.4, rimRy = h * 0.11;
     double bottom = y + h - 4;
     auto bodyPath = [&](double top) {
         cairo_new_path(cr);

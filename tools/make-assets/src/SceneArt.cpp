@@ -112,10 +112,24 @@ void rays(Painter& p, const PictureRequest& r) {
 void night(Painter& p, const PictureRequest& r) {
     rect(p, 0, 0, r.width, r.height);
     p.fillVertical(0, hex(0x141a4a), r.height, hex(0x2a2f6e), 0.55);
-    p.circle(150, 110, 46);
+    // A crescent moon: the full disc less a disc shifted to the upper right.
+    cairo_t* cr = p.cr();
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_new_path(cr);
+    cairo_arc(cr, 150, 110, 46, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 174, 94, 40, 0, 2 * M_PI);
+    p.save();
+    cairo_new_path(cr);
+    cairo_arc(cr, 150, 110, 46, 0, 2 * M_PI);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 0, r.width, r.height);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 174, 94, 40, 0, 2 * M_PI);
     p.fill(hex(0xfff3b0));
-    p.circle(172, 96, 40);
-    p.fill(hex(0x1d2358), 0.9);
+    p.restore();
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     for (int i = 0; i < 24; ++i) {
         double x = 40 + (i * 173) % 900, y = 30 + (i * 97) % 230;
         p.star(x, y, 6 + i % 4, 2.5, 4 + (i % 2));
@@ -336,36 +350,39 @@ void choiceMachine(Painter& p, const PictureRequest& r) {
 void choiceHands(Painter& p, const PictureRequest& r) {
     double w = r.width, h = r.height;
     cairo_t* cr = p.cr();
-    // A wash basin with foam and two hands.
+    // A wash tub full of foam, a little shirt in it and two hands rubbing it.
     cairo_new_path(cr);
-    cairo_move_to(cr, 14, h * 0.42);
-    cairo_line_to(cr, w - 14, h * 0.42);
-    cairo_curve_to(cr, w - 24, h - 10, 24, h - 10, 14, h * 0.42);
+    cairo_move_to(cr, 14, h * 0.45);
+    cairo_line_to(cr, w - 14, h * 0.45);
+    cairo_curve_to(cr, w - 24, h - 8, 24, h - 8, 14, h * 0.45);
     cairo_close_path(cr);
     p.fillOutline(hex(0x8fd3ff), 4);
-    p.ellipse(w / 2, h * 0.42, w / 2 - 14, 22);
+    p.ellipse(w / 2, h * 0.45, w / 2 - 14, 22);
     p.fillOutline(hex(0x7fd4ff), 3.5);
-    for (int i = 0; i < 9; ++i) {
-        p.circle(40 + i * 28, h * 0.4 - (i % 2) * 10, 12 + (i % 3) * 3);
-        p.fillOutline(kWhite, 1.8);
-    }
+    drawGarmentShape(p, 2, hex(0xffffff), hex(0xffd95a), w / 2 - 40, h * 0.12, 80, 72, 3.5);
     Rgb skin = hex(0xf7c9a0);
     for (int side = 0; side < 2; ++side) {
-        double cx = side ? w * 0.64 : w * 0.36;
+        double cx = side ? w * 0.7 : w * 0.3;
         p.save();
-        p.translate(cx, h * 0.3);
-        p.rotate(side ? 20 : -20);
-        p.roundRect(-26, -40, 52, 70, 22);
+        p.translate(cx, h * 0.36);
+        if (side) p.scale(-1, 1);
+        p.rotate(-25);
+        p.roundRect(-30, -20, 60, 40, 18);
         p.fillOutline(skin, 3.5);
         for (int f = 0; f < 4; ++f) {
-            p.roundRect(-24 + f * 12, -64, 11, 32, 5.5);
-            p.fillOutline(skin, 3);
+            p.roundRect(22, -18 + f * 10, 22, 10, 5);
+            p.fillOutline(skin, 2.5);
         }
-        p.roundRect(-30, 22, 60, 28, 10);
+        p.roundRect(-18, -30, 14, 24, 7);
+        p.fillOutline(skin, 2.5);
+        p.roundRect(-56, -16, 30, 32, 10);
         p.fillOutline(hex(0xff8fab), 3);
         p.restore();
     }
-    drawGarmentShape(p, 2, hex(0xffffff), hex(0x8fd3ff), w / 2 - 34, h * 0.42, 68, 60, 3);
+    for (int i = 0; i < 10; ++i) {
+        p.circle(36 + i * 25, h * 0.46 - (i % 2) * 10, 11 + (i % 3) * 3);
+        p.fillOutline(kWhite, 1.8);
+    }
 }
 
 // ---- the road: four strips side by side, joined seamlessly -------------------------------
@@ -550,22 +567,21 @@ void washroomBg(Painter& p, const PictureRequest&) {
         p.polygon(br, 3);
         p.fillOutline(hex(0xd98b45), 3);
     }
-    // Sink counter and basin.
-    p.roundRect(690, Y(240), 270, 110, 14);
+    // Sink cabinet and basin under the tap.
+    p.roundRect(690, Y(240), 270, 130, 14);
     p.fillOutline(kWhite, 4);
     p.ellipse(811.5, Y(210), 110, 40);
     p.fillOutline(hex(0xc9d6e3), 4);
     p.ellipse(811.5, Y(206), 100, 32);
     p.fill(hex(0xeef6ff));
-    // Wash table at the lower right.
-    p.roundRect(680, Y(128), 250, 26, 10);
+    // The wash board in front of it, where each garment is laid at (787.5, 70).
+    const double board[] = {700, Y(122), 890, Y(122), 930, Y(14), 660, Y(14)};
+    p.polygon(board, 4);
     p.fillOutline(hex(0xf2b36b), 4);
-    p.roundRect(700, Y(102), 20, 102, 6);
-    p.fillOutline(hex(0xd98b45), 3);
-    p.roundRect(890, Y(102), 20, 102, 6);
-    p.fillOutline(hex(0xd98b45), 3);
-    p.roundRect(690, Y(124), 230, 90, 10);
-    p.fill(hex(0xf7c98f), 0.6);
+    for (int i = 0; i < 6; ++i) {
+        double yy = Y(106 - i * 16);
+        p.line(690 - i * 6, yy, 900 + i * 6, yy, 3, hex(0xd98b45), 0.7);
+    }
     // A mirror with a smiling sun.
     p.roundRect(520, Y(600), 170, 130, 30);
     p.fillOutline(hex(0xbfe8ff), 4);
@@ -641,8 +657,13 @@ void notice(Painter& p, const PictureRequest& r) {
     const char* lines[] = {"This game does not ask for your child's name",
                            "or any other personal details.",
                            "Adverts are shown by the device's advert service."};
-    for (int i = 0; i < 3; ++i) p.text(lines[i], r.width / 2, 160 + i * 40, 24, kInk);
-    p.text("Grown-ups can read more here:", 300, 240, 20, hex(0x8394a8));
+    for (int i = 0; i < 3; ++i) p.text(lines[i], r.width / 2, 146 + i * 34, 23, kInk);
+    // The link button sits at design (30, 365), left-anchored; the OK button at (480, 110).
+    const char* after[] = {"Grown-ups: the link opens our privacy policy",
+                           "in the web browser. Tap OK to go back and play."};
+    for (int i = 0; i < 2; ++i) p.text(after[i], r.width / 2, 350 + i * 34, 21, hex(0x6b5a80));
+    p.heart(r.width / 2, 440, 40);
+    p.fill(hex(0xff9ec4));
 }
 
 }  // namespace

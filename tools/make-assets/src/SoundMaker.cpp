@@ -106,10 +106,16 @@ bool SoundMaker::make(const AssetEntry& entry, const std::string& words,
              run(soxCommand({raw}, wav, {"norm", "-1", "pad", "0.05", "0.15"}), error);
         break;
     case AssetKind::Effect: {
+        // The first word is the peak level; the parts joined by ":" are levelled together.
         auto effects = splitWords(entry.recipe);
-        effects.push_back("norm");
-        effects.push_back("-3");
-        ok = run(soxCommand({"-n"}, wav, effects), error);
+        if (effects.size() < 2 || effects[0].find_first_not_of("-0123456789.") != std::string::npos) {
+            error = entry.path + ": an effect starts with its level in dB";
+            return false;
+        }
+        std::string level = effects[0];
+        effects.erase(effects.begin());
+        ok = run(soxCommand({"-n"}, raw, effects), error) &&
+             run(soxCommand({raw}, wav, {"norm", level}), error);
         break;
     }
     case AssetKind::Music: {

@@ -3,6 +3,9 @@
 //               [--contact-sheet FILE.png] [--jobs N] [--force]
 #include "AssetGenerator.h"
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,5 +48,8 @@ int main(int argc, char** argv) {
     bool ok = generator.run(options);
     std::printf("make-assets: %zu assets, %d made, %d unchanged%s\n", table.entries().size(),
                 generator.made(), generator.reused(), ok ? "" : ", some FAILED");
+    // Frees cairo's font caches, so that leak checkers see only real leaks.
+    cairo_debug_reset_static_data();
+    FcFini();
     return ok ? 0 : 1;
 }
