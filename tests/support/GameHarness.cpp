@@ -75,6 +75,8 @@ void GameHarness::prepareProcess()
     director.reset();
     director.setDrawingEnabled(options_.draw);
     NDKHelper::selectorList().clear();
+    sent_.clear();
+    log_.clear();
 
     auto audio = std::make_unique<engine::RecordingAudioEngine>();
     audio->setClock([] { return engine::Director::instance().totalTime(); });
@@ -114,7 +116,6 @@ void GameHarness::relaunch()
 {
     endProcess();
     prepareProcess();
-    start();
 }
 
 void GameHarness::runFrames(int n)

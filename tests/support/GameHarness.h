@@ -47,8 +47,9 @@ public:
 
     // The renderer initialisation at the window size (again: what a re-created surface does).
     void start();
-    // The process ends and starts again on the same writable directory: the scenes, the
-    // application, the registry and the sound are gone, the settings file stays; then start().
+    // The process ends and a new one is prepared on the same writable directory: the scenes,
+    // the application, the registry and the sound are gone, the settings file stays. The game
+    // starts again with start().
     void relaunch();
 
     // --- time, in whole frames of the animation interval through the per-frame entry ---
