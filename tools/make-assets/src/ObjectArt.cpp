@@ -193,37 +193,36 @@ void lather(Painter& p, const PictureRequest& r) {
 void hands(Painter& p, const PictureRequest& r) {
     bool front = r.arg(0, "back") == "front";
     Rgb skin = hex(0xf7c9a0), sleeve = hex(0xff8fab);
-    if (!front) {
-        p.roundRect(64, 150, 80, 44, 18);
+    auto hand = [&](double top, bool curlDown) {
+        p.roundRect(60, top + 4, 52, 54, 14);
         p.fillOutline(sleeve, 3.5);
-        p.ellipse(210, 178, 86, 30);
-        p.fillOutline(skin, 3.5);
+        p.roundRect(56, top, 18, 62, 8);
+        p.fillOutline(mix(sleeve, kWhite, 0.45), 3);
         for (int i = 0; i < 4; ++i) {
-            p.roundRect(262, 150 + i * 11, 34, 14, 7);
+            double y = top + 4 + i * 14;
+            double bend = curlDown ? i * 4 : (3 - i) * 4;
+            p.roundRect(206 + bend, y, 66 - bend, 17, 8.5);
             p.fillOutline(skin, 3);
+            p.circle(262, y + 8.5, 3);
+            p.fill(hex(0xffe3d0));
         }
-        p.roundRect(60, 146, 30, 52, 12);
-        p.fillOutline(mix(sleeve, kWhite, 0.4), 3);
-        bubbleDot(p, 132, 142, 9);
-        bubbleDot(p, 282, 132, 7);
+        p.roundRect(104, top, 126, 64, 28);
+        p.fillOutline(skin, 3.5);
+        p.line(200, top + 18, 200, top + 46, 2.5, kInk, 0.3);
+    };
+    if (!front) {
+        // The lower hand, palm up under the garment.
+        hand(148, false);
+        bubbleDot(p, 120, 136, 9);
+        bubbleDot(p, 286, 128, 7);
         return;
     }
-    p.roundRect(64, 44, 80, 46, 18);
-    p.fillOutline(sleeve, 3.5);
-    p.ellipse(208, 72, 88, 32);
-    p.fillOutline(skin, 3.5);
-    for (int i = 0; i < 4; ++i) {
-        p.roundRect(262 + i * 3, 70 + i * 13, 30, 15, 7.5);
-        p.fillOutline(skin, 3);
-    }
-    p.roundRect(60, 40, 30, 54, 12);
-    p.fillOutline(mix(sleeve, kWhite, 0.4), 3);
-    // The lower hand's thumb, in front of the garment.
-    p.roundRect(150, 150, 44, 17, 8.5);
+    // The upper hand over the garment, and the lower hand's thumb in front of it.
+    hand(38, true);
+    p.roundRect(146, 148, 54, 20, 10);
     p.fillOutline(skin, 3);
-    p.line(200, 56, 240, 56, 3, kInk, 0.35);
-    bubbleDot(p, 170, 30, 8);
-    bubbleDot(p, 240, 26, 6);
+    bubbleDot(p, 170, 24, 8);
+    bubbleDot(p, 246, 20, 6);
     (void)r;
 }
 

@@ -253,11 +253,11 @@ void menuMachine(Painter& p, const PictureRequest& r) {
 }
 
 void menuBasket(Painter& p, const PictureRequest& r) {
-    drawBasket(p, false, false, 10, 40, r.width - 20, r.height - 44);
-    drawGarmentShape(p, 9, hex(0xff9a2e), hex(0xffe0b0), 30, 6, 70, 70, 3);
-    drawGarmentShape(p, 1, hex(0xffffff), hex(0x8fd3ff), 80, 0, 66, 66, 3);
-    drawGarmentShape(p, 7, hex(0x3f8fe8), hex(0xbfe0ff), 128, 12, 64, 60, 3);
-    drawBasket(p, false, true, 10, 40, r.width - 20, r.height - 44);
+    drawBasket(p, false, false, 10, 20, r.width - 20, r.height - 24);
+    drawGarmentShape(p, 9, hex(0xff9a2e), hex(0xffe0b0), 30, 28, 70, 70, 3);
+    drawGarmentShape(p, 1, hex(0xffffff), hex(0x8fd3ff), 82, 22, 66, 66, 3);
+    drawGarmentShape(p, 7, hex(0x3f8fe8), hex(0xbfe0ff), 128, 34, 64, 60, 3);
+    drawBasket(p, false, true, 10, 20, r.width - 20, r.height - 24);
 }
 
 void sunFace(Painter& p, const PictureRequest& r) {
