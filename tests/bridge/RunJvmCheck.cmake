@@ -1,0 +1,42 @@
+# Runs one check class in a real JVM that loads the native library, then reads what the
+# game wrote to standard error. Variables: JAVA, LIBRARY_DIR, CLASSPATH, MAIN, ASSET_DIR,
+# WRITABLE_DIR (emptied first); PRELOAD, the sanitizer runtimes, which must come before the
+# JVM when the library uses them; ERROR_LINES, the number of parser error lines expected;
+# LOGGED, the one received message expected in the "Project" log (none when empty);
+# STDERR_MATCH, a pattern standard error must match.
+file(REMOVE_RECURSE "${WRITABLE_DIR}")
+file(MAKE_DIRECTORY "${WRITABLE_DIR}")
+
+set(command "${JAVA}" "-Djava.library.path=${LIBRARY_DIR}" -cp "${CLASSPATH}"
+    "com.Quillmoor.Pebblebrook.${MAIN}" "${ASSET_DIR}" "${WRITABLE_DIR}/")
+if(PRELOAD)
+  # The JVM uses SIGSEGV itself and never frees much at exit.
+  set(command ${CMAKE_COMMAND} -E env "LD_PRELOAD=${PRELOAD}"
+      "ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1" -- ${command})
+endif()
+execute_process(COMMAND ${command} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}")
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${MAIN} failed (${result}):\n${err}")
+endif()
+
+string(REGEX MATCHALL "error: on line [0-9]+: [^\n]*\n" errors "${err}")
+list(LENGTH errors error_count)
+if(NOT error_count EQUAL ERROR_LINES)
+  message(FATAL_ERROR "expected ${ERROR_LINES} parser error lines, got ${error_count}:\n${err}")
+endif()
+string(REGEX MATCHALL "D/Project: [^\n]*" logged "${err}")
+if(LOGGED)
+  set(expected "D/Project: ${LOGGED}")
+else()
+  set(expected "")
+endif()
+if(NOT "${logged}" STREQUAL "${expected}")
+  message(FATAL_ERROR "received messages logged as\n${logged}\nnot\n${expected}")
+endif()
+if(STDERR_MATCH AND NOT err MATCHES "${STDERR_MATCH}")
+  message(FATAL_ERROR "standard error does not match ${STDERR_MATCH}:\n${err}")
+endif()
+if(err MATCHES "AddressSanitizer|runtime error:")
+  message(FATAL_ERROR "the sanitizers reported a fault:\n${err}")
+endif()
