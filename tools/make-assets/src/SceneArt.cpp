@@ -512,8 +512,19 @@ void houseBg(Painter& p, const PictureRequest&) {
     // Doorway (seen when the door leaves slide apart).
     p.roundRect(24, Y(340), 390, 320, 12);
     p.fillOutline(hex(0xffb36b), 5);
+    // Inside: the hall with a picture on the wall, a lamp and a mat at the door.
     p.roundRect(40, Y(324), 358, 300, 8);
-    p.fill(hex(0xffd9a0));
+    p.fill(hex(0xffe6c4));
+    p.roundRect(40, Y(130), 358, 106, 8);
+    p.fill(hex(0xf2b36b));
+    p.line(40, Y(130), 398, Y(130), 4, kInk, 0.6);
+    p.roundRect(260, Y(290), 90, 70, 8);
+    p.fillOutline(hex(0x8fd3ff), 3.5);
+    p.heart(305, Y(256), 32);
+    p.fill(hex(0xff7eb6));
+    p.line(110, Y(324), 110, Y(270), 3, kInk);
+    p.ellipse(110, Y(262), 26, 14);
+    p.fillOutline(hex(0xffd93b), 3);
     p.roundRect(120, Y(60), 200, 36, 10);
     p.fill(hex(0xff7eb6));
     window(p, 470, Y(420), 150, 130);
