@@ -23,7 +23,7 @@ std::string folderOf(const std::string& path) {
 // A checkerboard-free backing: a pale card so that white pictures still show their outline.
 void cellCard(Painter& p, double x, double y) {
     p.roundRect(x + 6, y + 6, kCellW - 12, kCellH - 12, 16);
-    p.fillOutline(hex(0xeaf3fb), 2);
+    p.fillOutline(hex(0xd6e8f7), 2);
 }
 
 }  // namespace
