@@ -1,21 +1,15 @@
-// The drive to the mall. For now a bare layer, so the play button has somewhere to go.
+// The drive to the mall: the car leaves the house and the road scrolls past.
 #pragma once
 
-#include "core/Layer.h"
+#include "ActivityScene.h"
 
-namespace engine {
-class Scene;
-}
-
-class GamePlaySceneHomeToMall : public engine::Layer {
+class GamePlaySceneHomeToMall : public ActivityScene {
 public:
-    // A scene holding a new drive-to-the-mall layer.
+    // A scene holding a new layer of this activity.
     static engine::Scene* scene();
     // Autoreleased; null when the set-up failed.
     static GamePlaySceneHomeToMall* create();
 
-    bool init() override;
-
 protected:
-    GamePlaySceneHomeToMall() = default;
+    GamePlaySceneHomeToMall();
 };

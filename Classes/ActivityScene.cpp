@@ -1,0 +1,235 @@
+#include "ActivityScene.h"
+
+#include "MainMenu.h"
+#include "Music.h"
+#include "NDKHelper.h"
+#include "Utils.h"
+#include "loadBanner.h"
+
+#include "action/Actions.h"
+#include "core/Dictionary.h"
+#include "core/ImageButton.h"
+#include "core/Menu.h"
+#include "core/ParticleEmitter.h"
+#include "core/Scene.h"
+#include "core/Sprite.h"
+#include "core/String.h"
+#include "director/Director.h"
+#include "director/Touch.h"
+#include "platform/Log.h"
+#include "render/TextureCache.h"
+
+namespace {
+
+void logTouch(const engine::Touch* touch)
+{
+    engine::log("x...%f", static_cast<double>(touch->location().x));
+    engine::log("y...%f", static_cast<double>(touch->location().y));
+}
+
+} // namespace
+
+ActivityScene::ActivityScene(ActivityKind kind) : profile_(ActivitySceneCatalog::profile(kind)) {}
+
+ActivityScene::~ActivityScene()
+{
+    NDKHelper::RemoveSelectorsForTarget(this);
+    if (holdsNextButton_ && nextButton) nextButton->release();
+}
+
+engine::Scene* ActivityScene::sceneWith(engine::Layer* layer)
+{
+    engine::Scene* scene = engine::Scene::create();
+    if (layer) scene->addChild(layer);
+    return scene;
+}
+
+bool ActivityScene::init()
+{
+    if (!engine::Layer::init()) return false;
+    setName(profile_.className);
+
+    clearFlags();
+    isEngaged = false;
+    runArrivalSteps();
+    setUpElements();
+    addButtons();
+    // The banner room: the same squeeze as the main menu's, from the stored banner height.
+    loadBanner::setSceneScale(this);
+    return true;
+}
+
+void ActivityScene::runArrivalSteps()
+{
+    for (ArrivalStep step : profile_.arrival) {
+        switch (step) {
+        case ArrivalStep::Overlay:
+            showImage();
+            break;
+        case ArrivalStep::LoadAdMob:
+            SendMessageWithParams("loadAdMob", nullptr);
+            break;
+        case ArrivalStep::OpeningSound:
+            if (profile_.openingSound) Music::playSound(profile_.openingSound);
+            break;
+        }
+    }
+}
+
+engine::ImageButton* ActivityScene::makeButton(const char* name, const char* picture, engine::Vec2 designPosition)
+{
+    engine::ImageButton* button =
+        engine::ImageButton::create(picture, picture, [this](engine::Ref* sender) { menuButtonCallback(sender); });
+    button->setName(name);
+    button->setPosition(Utils::getWidth(designPosition.x), Utils::getHeight(designPosition.y));
+    Utils::makeMultiResolution(button);
+    return button;
+}
+
+void ActivityScene::addButtons()
+{
+    homeButton = makeButton("homeButton", "back-btn.png", profile_.homePosition);
+    std::vector<engine::ImageButton*> items{homeButton};
+
+    if (profile_.next != NextButtonUse::None) {
+        nextButton = makeButton("nextButton", "next-btn.png", profile_.nextPosition);
+        if (profile_.next == NextButtonUse::InMenu) {
+            items.push_back(nextButton);
+        } else {
+            // Outside the tree nothing owns it; the scene keeps it until it goes.
+            nextButton->retain();
+            holdsNextButton_ = true;
+        }
+    }
+    if (profile_.cameraPicture) {
+        cameraButton = makeButton("cameraButton", profile_.cameraPicture, profile_.cameraPosition);
+        items.push_back(cameraButton);
+    }
+
+    buttonMenu = engine::Menu::create(items);
+    buttonMenu->setName("buttonMenu");
+    buttonMenu->setPosition(0.f, 0.f);
+    addChild(buttonMenu, kMenuZ);
+}
+
+void ActivityScene::onEnterTransitionDidFinish()
+{
+    engine::Layer::onEnterTransitionDidFinish();
+    if (profile_.entrancePrompt) Music::playSound(profile_.entrancePrompt);
+    registerWithTouchDispatcher();
+    enteredStage();
+}
+
+void ActivityScene::onExit()
+{
+    unregisterTouches();
+    if (profile_.disablesMenuOnExit && buttonMenu) buttonMenu->setEnabled(false);
+    engine::Layer::onExit();
+}
+
+void ActivityScene::registerWithTouchDispatcher() { registerTouches(kTouchPriority, true); }
+
+bool ActivityScene::onTouchBegan(engine::Touch* touch)
+{
+    logTouch(touch);
+    return touchBegan(touch);
+}
+
+void ActivityScene::onTouchMoved(engine::Touch* touch)
+{
+    logTouch(touch);
+    touchMoved(touch);
+}
+
+void ActivityScene::onTouchEnded(engine::Touch* touch) { touchEnded(touch); }
+
+void ActivityScene::onTouchCancelled(engine::Touch* touch) { touchCancelled(touch); }
+
+bool ActivityScene::touchBegan(engine::Touch*) { return false; }
+void ActivityScene::touchMoved(engine::Touch*) {}
+void ActivityScene::touchEnded(engine::Touch*) {}
+void ActivityScene::touchCancelled(engine::Touch* touch) { touchEnded(touch); }
+
+void ActivityScene::menuButtonCallback(engine::Ref* sender)
+{
+    // Prompts and loops end before the click, whichever button it is.
+    Music::stopAllEffect();
+    Music::playSound(kClickSound);
+    if (sender == homeButton) {
+        engine::Director::instance().replaceScene(MainMenu::scene(), kFadeSeconds);
+    }
+    if (nextButton && sender == nextButton && nextButton->isVisible()) goToNextScene();
+    if (cameraButton && sender == cameraButton && cameraButton->isVisible()) cameraButtonPressed();
+}
+
+void ActivityScene::cameraButtonPressed() { goToNextScene(); }
+
+void ActivityScene::goToNextScene()
+{
+    if (!profile_.nextScene) return;
+    engine::Director::instance().replaceScene(profile_.nextScene(), kFadeSeconds);
+}
+
+void ActivityScene::showImage()
+{
+    engine::Sprite* overlay = engine::Sprite::create(kOverlayPicture);
+    Utils::makeMultiResolution(overlay);
+    const engine::Size win = Utils::getWinSize();
+    overlay->setPosition(win.width / 2.f, win.height / 2.f);
+    addChild(overlay, kOverlayZ, kOverlayTag);
+
+    NDKHelper::RemoveSelectorsInGroup(kAdGroup);
+    NDKHelper::AddSelector(kAdGroup, kAdCallback, NDKCallbackNode::member<ActivityScene>(this, &ActivityScene::returnFromAD),
+                           this);
+
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->set("bundleid", engine::String::create("loadADMob"));
+    SendMessageWithParams("loadAdMobInterstitial", params);
+}
+
+void ActivityScene::returnFromAD(engine::Node*, engine::Ref*) { removeChildByTag(kOverlayTag, true); }
+
+void ActivityScene::animateNode(engine::Node* node, float t, float s1, float s2)
+{
+    if (!node) return;
+    node->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::Delay::create(t), engine::ScaleTo::create(t, Utils::getWidth(s1), Utils::getHeight(s1)),
+        engine::Delay::create(t), engine::ScaleTo::create(t, Utils::getWidth(s2), Utils::getHeight(s2)))));
+}
+
+void ActivityScene::shakeNode(engine::Node* node, float dx, float dy, float t)
+{
+    if (!node) return;
+    node->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::MoveBy::create(t, engine::Vec2(dx, dy)), engine::MoveBy::create(t, engine::Vec2(-dx, -dy)))));
+}
+
+void ActivityScene::unEnguage() { isEngaged = false; }
+
+engine::ParticleEmitter* ActivityScene::addCelebrationBurst(const char* texturePath)
+{
+    auto W = [](float x) { return Utils::getWidth(x); };
+    engine::ParticleEmitter* burst = engine::ParticleEmitter::createExplosion();
+    burst->setName("celebrationBurst");
+    burst->setTotalParticles(static_cast<unsigned>(W(500)));
+    burst->setRadialAcceleration(W(-460));
+    burst->setRadialAccelerationVariance(W(740));
+    burst->setSpeed(W(250));
+    burst->setSpeedVariance(W(445));
+    burst->setTangentialAcceleration(W(-460));
+    burst->setLife(W(0.5f));
+    burst->setLifeVariance(W(0.5f));
+    burst->setStartSize(70);
+    burst->setStartSizeVariance(W(30));
+    burst->setEndSize(50);
+    burst->setEndSizeVariance(W(30));
+    // Colours are passed as the game states them; the emitter clamps them when drawing.
+    burst->setStartColour({105.f, 0.f, 255.f, 0.5f});
+    burst->setStartColourVariance({100.f, 105.f, 0.f, 1.f});
+    burst->setEndColourVariance({105.f, 0.f, 255.f, 0.5f});
+    burst->setBlendMode(engine::BlendMode::Additive);
+    if (texturePath) burst->setTexture(engine::TextureCache::instance().addImage(texturePath));
+    burst->stop();
+    addChild(burst, kCelebrationZ);
+    return burst;
+}
