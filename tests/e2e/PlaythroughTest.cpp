@@ -1,15 +1,13 @@
 // Each playthrough script played by the real runner, as a user would start it: it must end
 // with status 0, and its trace must show the scenes in order, the key sounds and the host
 // messages. Every trace line must be one JSON object of a known kind, in time order.
+#include "RunnerProcess.h"
 #include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 #include <jansson.h>
 
 #include <dirent.h>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -19,6 +17,10 @@
 #include <vector>
 
 namespace {
+
+using runner_process::messageName;
+using runner_process::readAll;
+using runner_process::str;
 
 struct Playthrough {
     const char* script; // in scripts/play/
@@ -57,43 +59,10 @@ const Playthrough kPlaythroughs[] = {
      2},
 };
 
+void PrintTo(const Playthrough& p, std::ostream* os) { *os << p.script; }
+
 const std::set<std::string> kEventKinds = {"scene", "sound",   "host-out",   "host-in", "setting",
                                            "log",   "file",    "messagebox", "dump"};
-
-// Runs the runner with args; stderr goes to errPath. The exit status, or -1.
-int runRunner(const std::vector<std::string>& args, const std::string& errPath)
-{
-    std::vector<char*> argv;
-    std::string bin = PB_HEADLESS_BIN;
-    argv.push_back(bin.data());
-    std::vector<std::string> copy = args;
-    for (std::string& a : copy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int fd = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd >= 0) ::dup2(fd, 2);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
-
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string str(const json_t* o, const char* key)
-{
-    const json_t* v = json_object_get(o, key);
-    return json_is_string(v) ? std::string(json_string_value(v)) : std::string();
-}
 
 std::string valueText(const json_t* v)
 {
@@ -101,15 +70,6 @@ std::string valueText(const json_t* v)
     if (json_is_false(v)) return "false";
     if (json_is_integer(v)) return std::to_string(json_integer_value(v));
     return json_is_string(v) ? json_string_value(v) : "?";
-}
-
-std::string messageName(const std::string& wire)
-{
-    json_error_t err;
-    json_t* root = json_loads(wire.c_str(), 0, &err);
-    const std::string name = root ? str(root, "calling_method_name") : std::string();
-    json_decref(root);
-    return name;
 }
 
 // Whether want appears in got in order, other items allowed between.
@@ -136,11 +96,11 @@ TEST_P(PlaythroughScript, PlaysToTheEndWithTheExpectedTrace)
     const Playthrough& p = GetParam();
     headless::TemporaryDirectory dir("pb-play-");
     const std::string trace = dir.path() + "trace.jsonl";
-    const int status = runRunner({"--script", std::string(PB_SOURCE_DIR) + "/scripts/play/" + p.script, "--trace",
+    const int status = runner_process::run({"--script", std::string(PB_SOURCE_DIR) + "/scripts/play/" + p.script, "--trace",
                                   trace, "--shots", dir.path() + "shots", "--assets", PB_ASSET_DIR},
                                  dir.path() + "stderr.txt");
     const std::string err = readAll(dir.path() + "stderr.txt");
-    ASSERT_EQ(status, 0) << err.substr(err.size() > 2000 ? err.size() - 2000 : 0);
+    ASSERT_EQ(status, 0) << runner_process::tail(err);
 
     std::vector<std::string> scenes, sounds, hostOut, hostIn, settings;
     std::ifstream in(trace);

@@ -112,6 +112,8 @@ struct WindowSize {
     int width, height;
 };
 
+void PrintTo(const WindowSize& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+
 class RunnerAtWindowSize : public ::testing::TestWithParam<WindowSize> {};
 
 TEST_P(RunnerAtWindowSize, PointsFollowTheDesignMappingAndNodeTapsHitTheBoxCentre)
