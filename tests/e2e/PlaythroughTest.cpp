@@ -35,6 +35,15 @@ struct Playthrough {
 const char* kWelcome = "effect Sounds/main-page/welcome.mp3";
 const char* kMusic = "music Sounds/bg.mp3";
 
+// The scene order of a whole game, from the main menu round to the main menu again.
+std::vector<std::string> wholeGame(const char* washScene)
+{
+    return {"MainMenu",           "GamePlaySceneHomeToMall", "GamePlaySceneBabyShopping",
+            "GamePlaySceneMallToHome", "GamePlaySceneDoor",  "GamePlaySceneInDoor",
+            "GamePlaySceneSelection",  washScene,            "GamePlaySceneDrying",
+            "GamePlayScenePressing",   "SavePhotoScene",     "MainMenu"};
+}
+
 const Playthrough kPlaythroughs[] = {
     {"menu.txt",
      {"MainMenu"},
@@ -44,19 +53,21 @@ const Playthrough kPlaythroughs[] = {
      {"firstLaunchDone=true", "adData=100", "scaleY=true"},
      3},
     {"game-hand.txt",
-     {"MainMenu", "GamePlaySceneHomeToMall"},
-     {kMusic, kWelcome, "effect Sounds/Selection.mp3", "effect Sounds/select-2.mp3"},
-     {"loadAdMobBanner"},
+     wholeGame("GamePlaySceneHandWash"),
+     {kMusic, kWelcome, "effect Sounds/Selection.mp3", "effect Sounds/select-2.mp3",
+      "effect Sounds/selection-scene/hand-wash.mp3", "effect Sounds/Completion Sound magical_stars.mp3"},
+     {"loadAdMobBanner", "loadAdMob", "loadAdMobInterstitial", "savePhoto"},
      {"returnFromBanner"},
      {"adData=100", "scaleY=true"},
-     2},
+     4},
     {"game-machine.txt",
-     {"MainMenu", "GamePlaySceneHomeToMall"},
-     {kMusic, kWelcome, "effect Sounds/Selection.mp3", "effect Sounds/select-2.mp3"},
-     {"loadAdMobBanner"},
+     wholeGame("GamePlaySceneWashingMachine"),
+     {kMusic, kWelcome, "effect Sounds/Selection.mp3", "effect Sounds/select-2.mp3",
+      "effect Sounds/selection-scene/machine-wash.mp3", "effect Sounds/Completion Sound magical_stars.mp3"},
+     {"loadAdMobBanner", "loadAdMob", "loadAdMobInterstitial", "savePhoto"},
      {"returnFromBanner"},
      {"adData=100", "scaleY=true"},
-     2},
+     4},
 };
 
 void PrintTo(const Playthrough& p, std::ostream* os) { *os << p.script; }
