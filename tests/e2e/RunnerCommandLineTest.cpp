@@ -216,4 +216,21 @@ TEST(RunnerCommandLine, SettingsPersistInTheWritableDirectoryAndNowhereElse)
     EXPECT_NE(readAll(dir.path() + "err.txt").find(tmp + "/" + kept[0]), std::string::npos);
 }
 
+TEST(RunnerCommandLine, TheSeedMakesTheBubblesRepeatable)
+{
+    TemporaryDirectory dir("pb-seed-");
+    const std::string script = writeScript(dir, "s.txt", "wait 1\nshot bubbles.png\n");
+    auto shot = [&](const char* seed, const char* name) {
+        const std::string shots = dir.path() + name;
+        EXPECT_EQ(runner_process::run({"--script", script, "--seed", seed, "--shots", shots, "--no-draw"},
+                                      dir.path() + "err.txt"),
+                  0);
+        return readAll(shots + "/bubbles.png");
+    };
+    const std::string first = shot("5", "a");
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(shot("5", "b"), first);
+    EXPECT_NE(shot("6", "c"), first);
+}
+
 } // namespace
