@@ -1,0 +1,340 @@
+// The desktop game in a real window on a virtual X display: it starts, plays a script that
+// taps play, quits with the script's status, writes the trace, and the display really shows
+// the game's frame (compared with the headless runner's frame of the same moment), in a
+// window and full screen with bars.
+#include "DesktopTestDirectory.h"
+
+#include "platform/desktop/LetterboxMapping.h"
+#include "render/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <map>
+#include <spawn.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+using desktoptest::ScratchDirectory;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool exists(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+std::string readText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// Starts a program with an argument vector and the environment changed as given (an empty
+// value removes the variable); its output goes to logPath. -1 when it cannot be started.
+pid_t start(const std::vector<std::string>& argv, const std::map<std::string, std::string>& envChanges,
+            const std::string& logPath)
+{
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string kv = *e;
+        if (!envChanges.count(kv.substr(0, kv.find('=')))) env.push_back(kv);
+    }
+    for (const auto& kv : envChanges) {
+        if (!kv.second.empty()) env.push_back(kv.first + "=" + kv.second);
+    }
+    std::vector<char*> args, envp;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = -1;
+    const int rc = posix_spawnp(&pid, args[0], &files, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    return rc == 0 ? pid : -1;
+}
+
+// The exit status, or -1 when it had to be killed after the timeout.
+int waitExit(pid_t pid, double seconds)
+{
+    const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+    int status = 0;
+    while (Clock::now() < until) {
+        const pid_t r = ::waitpid(pid, &status, WNOHANG);
+        if (r == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return -1;
+}
+
+int run(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env, const std::string& log,
+        double seconds = 60)
+{
+    const pid_t pid = start(argv, env, log);
+    return pid < 0 ? -2 : waitExit(pid, seconds);
+}
+
+bool waitFor(const std::string& path, double seconds)
+{
+    const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+    while (Clock::now() < until) {
+        if (exists(path)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return exists(path);
+}
+
+// An X server of our own on a display number nobody uses, stopped by its pid.
+class VirtualDisplay {
+public:
+    VirtualDisplay(int width, int height, const std::string& log)
+    {
+        for (int n = 90; n < 250 && pid_ < 0; ++n) {
+            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+            if (exists(socket) || exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
+            pid_ = start({"Xvfb", ":" + std::to_string(n), "-screen", "0",
+                          std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
+                         {}, log);
+            if (pid_ < 0) return; // no Xvfb on this machine
+            if (waitFor(socket, 10)) {
+                name_ = ":" + std::to_string(n);
+            } else {
+                stop(); // another server raced us to the number, or this one failed
+            }
+        }
+    }
+    ~VirtualDisplay() { stop(); }
+    const std::string& name() const { return name_; }
+
+private:
+    void stop()
+    {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            waitExit(pid_, 10);
+        }
+        pid_ = -1;
+    }
+    pid_t pid_ = -1;
+    std::string name_;
+};
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb at(const engine::Frame& f, int x, int y)
+{
+    const engine::Color4B c = f.pixel(x, y);
+    return {c.r, c.g, c.b};
+}
+
+bool near(Rgb a, Rgb b, int tolerance)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// The share of a 16 x 12 grid of the game's frame whose pixels the other picture shows at the
+// place the mapping puts them (per channel within tolerance).
+double agreement(const engine::Frame& game, const engine::Frame& shown, const engine::LetterboxMapping::Viewport& v,
+                 int tolerance)
+{
+    int same = 0;
+    int total = 0;
+    for (int j = 0; j < 12; ++j) {
+        for (int i = 0; i < 16; ++i) {
+            const int gx = (2 * i + 1) * game.width() / 32;
+            const int gy = (2 * j + 1) * game.height() / 24;
+            const int sx = v.x + static_cast<int>((gx + 0.5) * v.width / game.width());
+            const int sy = v.y + static_cast<int>((gy + 0.5) * v.height / game.height());
+            same += near(at(game, gx, gy), at(shown, sx, sy), tolerance);
+            ++total;
+        }
+    }
+    return static_cast<double>(same) / total;
+}
+
+class DesktopWindowTest : public ::testing::Test {
+protected:
+    std::map<std::string, std::string> gameEnv(const std::string& display) const
+    {
+        return {{"DISPLAY", display},
+                {"WAYLAND_DISPLAY", ""},
+                {"SDL_AUDIODRIVER", "dummy"},
+                {"SDL_VIDEODRIVER", ""},
+                {"HOME", scratch_.path()},
+                {"XDG_DATA_HOME", ""}};
+    }
+    // The X display's picture, through xwd and ImageMagick; nothing when they fail.
+    std::optional<engine::Frame> screenshot(const std::string& display, const std::string& name)
+    {
+        const std::string xwd = scratch_ / (name + ".xwd");
+        const std::string png = scratch_ / (name + ".png");
+        if (run({"xwd", "-root", "-silent", "-display", display, "-out", xwd}, {}, scratch_ / "tools.log", 30) != 0)
+            return std::nullopt;
+        if (run({"convert", "xwd:" + xwd, png}, {}, scratch_ / "tools.log", 30) != 0) return std::nullopt;
+        return engine::Image::loadPng(png);
+    }
+    std::string script(const std::string& name, const std::string& text)
+    {
+        const std::string path = scratch_ / name;
+        writeText(path, text);
+        return path;
+    }
+
+    ScratchDirectory scratch_;
+};
+
+TEST_F(DesktopWindowTest, PlaysAScriptThatTapsPlayAndShowsTheGamesFrameInTheWindow)
+{
+    VirtualDisplay x(1280, 800, scratch_ / "xvfb.log");
+    if (x.name().empty()) GTEST_SKIP() << "no virtual X display (Xvfb) on this machine";
+
+    const std::string menuScript = "expect-scene MainMenu\nwait 1\nshot menu.png\n";
+    const std::string s = script("play.txt", menuScript + "wait 3\ntap @playButton\nwait 2\nexpect-scene GamePlaySceneHomeToMall\n");
+    const std::string trace = scratch_ / "trace.jsonl";
+    const pid_t game = start({PB_DESKTOP_BIN, "--script", s, "--trace", trace, "--shots", scratch_ / "desktop",
+                              "--writable", scratch_ / "writable", "--assets", PB_ASSET_DIR},
+                             gameEnv(x.name()), scratch_ / "desktop.log");
+    ASSERT_GT(game, 0);
+    // The desktop's own shot marks the moment; the display is photographed just after it,
+    // while the script waits on the menu.
+    const bool shotTaken = waitFor(scratch_ / "desktop/menu.png", 30);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::optional<engine::Frame> screen = shotTaken ? screenshot(x.name(), "screen") : std::nullopt;
+    const int status = waitExit(game, 60);
+    ASSERT_EQ(status, 0) << readText(scratch_ / "desktop.log");
+    ASSERT_TRUE(shotTaken);
+    ASSERT_TRUE(screen.has_value()) << readText(scratch_ / "tools.log");
+
+    // The trace: the banner asked and answered on time, the music, both scenes in order.
+    const std::string t = readText(trace);
+    const char* const inOrder[] = {
+        "\"ev\":\"sound\",\"op\":\"music\",\"path\":\"Sounds/bg.mp3\"",
+        "\"ev\":\"host-out\",\"text\":\"{\\\"calling_method_name\\\":\\\"loadAdMobBanner\\\"",
+        "\"ev\":\"scene\",\"name\":\"MainMenu\"",
+        "{\"t\":0.5,\"ev\":\"host-in\",\"text\":\"{\\\"calling_method_name\\\":\\\"returnFromBanner\\\"",
+        "\"ev\":\"scene\",\"name\":\"GamePlaySceneHomeToMall\"",
+    };
+    std::size_t from = 0;
+    for (const char* line : inOrder) {
+        const std::size_t found = t.find(line, from);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << t;
+        from = found;
+    }
+
+    // The headless runner's frame of the same moment, with the same host answers.
+    const std::string hs = script("menu.txt", menuScript);
+    ASSERT_EQ(run({PB_HEADLESS_BIN, "--script", hs, "--shots", scratch_ / "headless", "--auto-host", "--assets",
+                   PB_ASSET_DIR},
+                  {{"HOME", scratch_.path()}}, scratch_ / "headless.log"),
+              0)
+        << readText(scratch_ / "headless.log");
+    const auto headless = engine::Image::loadPng(scratch_ / "headless/menu.png");
+    const auto desktop = engine::Image::loadPng(scratch_ / "desktop/menu.png");
+    ASSERT_TRUE(headless && desktop);
+    ASSERT_EQ(desktop->width(), 960);
+    ASSERT_EQ(desktop->height(), 640);
+
+    // The same game draws the same frame in both runners.
+    const engine::LetterboxMapping same(960, 640, 960, 640);
+    EXPECT_GE(agreement(*headless, *desktop, same.viewport(), 8), 0.95);
+    // The window sits in the middle of the display (no window manager moves it) and shows that
+    // frame; a little has moved on in the moment between the shot and the photograph.
+    const engine::LetterboxMapping::Viewport window{160, 80, 960, 640};
+    EXPECT_GE(agreement(*headless, *screen, window, 24), 0.85);
+    for (const auto& p : {std::pair<int, int>{10, 10}, {1270, 790}, {640, 40}, {100, 400}}) {
+        EXPECT_TRUE(near(at(*screen, p.first, p.second), {0, 0, 0}, 0)) << "outside the window at " << p.first << "," << p.second;
+    }
+}
+
+TEST_F(DesktopWindowTest, FullScreenScalesTheFrameToFitWithBars)
+{
+    VirtualDisplay x(1280, 800, scratch_ / "xvfb.log");
+    if (x.name().empty()) GTEST_SKIP() << "no virtual X display (Xvfb) on this machine";
+
+    const std::string s = script("menu.txt", "wait 1\nshot menu.png\nwait 3\n");
+    const pid_t game = start({PB_DESKTOP_BIN, "--fullscreen", "--script", s, "--shots", scratch_ / "desktop",
+                              "--writable", scratch_ / "writable", "--assets", PB_ASSET_DIR},
+                             gameEnv(x.name()), scratch_ / "desktop.log");
+    ASSERT_GT(game, 0);
+    const bool shotTaken = waitFor(scratch_ / "desktop/menu.png", 30);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::optional<engine::Frame> screen = shotTaken ? screenshot(x.name(), "screen") : std::nullopt;
+    ASSERT_EQ(waitExit(game, 60), 0) << readText(scratch_ / "desktop.log");
+    ASSERT_TRUE(screen.has_value()) << readText(scratch_ / "tools.log");
+    const auto frame = engine::Image::loadPng(scratch_ / "desktop/menu.png");
+    ASSERT_TRUE(frame);
+
+    // 960 x 640 on 1280 x 800: scaled by 1.25 to 1200 x 800, with 40-pixel bars at the sides.
+    const engine::LetterboxMapping fit(960, 640, 1280, 800);
+    EXPECT_GE(agreement(*frame, *screen, fit.viewport(), 32), 0.85);
+    for (int y : {0, 200, 400, 799}) {
+        EXPECT_TRUE(near(at(*screen, 20, y), {0, 0, 0}, 0)) << "left bar at y " << y;
+        EXPECT_TRUE(near(at(*screen, 1260, y), {0, 0, 0}, 0)) << "right bar at y " << y;
+    }
+}
+
+TEST_F(DesktopWindowTest, ExitStatusesSayHowTheRunEnded)
+{
+    const std::string bad = script("bad.txt", "wait 1\nfly away\n");
+    const std::string wrong = script("wrong.txt", "wait 0.2\nexpect-scene GamePlaySceneDrying\n");
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        bool needsDisplay;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"help", {"--help"}, false, 0, "--fullscreen"},
+        {"a bad size", {"--size", "10x10"}, false, 2, "bad size"},
+        {"an unknown option", {"--frobnicate"}, false, 2, "unknown option"},
+        {"a bad script is refused before any window opens", {"--script", bad}, false, 2, "bad.txt:2"},
+        {"no display at all", {}, false, 3, "cannot"},
+        {"a failed expectation", {"--script", wrong}, true, 1, "expected the scene GamePlaySceneDrying"},
+    };
+    std::optional<VirtualDisplay> x;
+    for (const Case& c : cases) {
+        std::string display;
+        if (c.needsDisplay) {
+            if (!x) x.emplace(1280, 800, scratch_ / "xvfb.log");
+            if (x->name().empty()) continue;
+            display = x->name();
+        }
+        std::vector<std::string> argv = {PB_DESKTOP_BIN, "--writable", scratch_ / "writable", "--assets", PB_ASSET_DIR};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const std::string log = scratch_ / "status.log";
+        std::remove(log.c_str());
+        auto env = gameEnv(display);
+        env["SDL_VIDEODRIVER"] = display.empty() ? "x11" : "";
+        EXPECT_EQ(run(argv, env, log), c.status) << c.what << "\n" << readText(log);
+        EXPECT_NE(readText(log).find(c.says), std::string::npos) << c.what << "\n" << readText(log);
+    }
+}
+
+} // namespace
