@@ -1,9 +1,9 @@
-// The drive to the mall: the car leaves the house and the road scrolls past.
+// The drive to the mall: the car leaves the house and the road scrolls past to the left.
 #pragma once
 
-#include "ActivityScene.h"
+#include "RoadTrip.h"
 
-class GamePlaySceneHomeToMall : public ActivityScene {
+class GamePlaySceneHomeToMall : public RoadTrip {
 public:
     // A scene holding a new layer of this activity.
     static engine::Scene* scene();

@@ -1,9 +1,9 @@
-// The drive home: the mirror of the drive to the mall.
+// The drive home: the mirror of the drive to the mall; the road scrolls past to the right.
 #pragma once
 
-#include "ActivityScene.h"
+#include "RoadTrip.h"
 
-class GamePlaySceneMallToHome : public ActivityScene {
+class GamePlaySceneMallToHome : public RoadTrip {
 public:
     // A scene holding a new layer of this activity.
     static engine::Scene* scene();
