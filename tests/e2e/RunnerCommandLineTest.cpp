@@ -140,9 +140,10 @@ TEST_P(MenuAtWindowSize, PlaysAndShootsAtTheWindowSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MenuAtWindowSize,
-                         ::testing::Values(SizeCase{"960x640", 960, 640, true}, SizeCase{"1280x720", 1280, 720, true},
-                                           SizeCase{"1920x1080", 1920, 1080, true},
-                                           SizeCase{"960x640", 960, 640, false}),
+                         // Shots draw even with drawing off; the big windows skip the other frames,
+                         // which only cost time (the playthroughs draw every frame).
+                         ::testing::Values(SizeCase{"960x640", 960, 640, true}, SizeCase{"1280x720", 1280, 720, false},
+                                           SizeCase{"1920x1080", 1920, 1080, false}),
                          [](const auto& info) {
                              return std::string(info.param.size) + (info.param.draw ? "" : "_no_draw");
                          });
