@@ -114,10 +114,12 @@ int ScriptRunner::execute(const ScriptCommand& cmd)
     case ScriptVerb::Move:
     case ScriptVerb::Up:
     case ScriptVerb::Cancel: {
-        static const TouchPhaseIndex kPhases[] = {kDown, kMove, kUp, kCancel};
-        const int index = static_cast<int>(cmd.verb) - static_cast<int>(ScriptVerb::Down);
+        const TouchPhaseIndex phase = cmd.verb == ScriptVerb::Down   ? kDown
+                                      : cmd.verb == ScriptVerb::Move ? kMove
+                                      : cmd.verb == ScriptVerb::Up   ? kUp
+                                                                     : kCancel;
         const engine::Vec2 p = GameSession::designToWindow(cmd.x1, cmd.y1);
-        touch(kPhases[index], p.x, p.y);
+        touch(phase, p.x, p.y);
         return kDone;
     }
     case ScriptVerb::Host:
