@@ -6,7 +6,11 @@ cd "$(dirname "$0")"
 ./scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
-if [ -x build/bin/pebblebrook-headless ]; then
+if { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; } && [ -x build/bin/pebblebrook ]; then
+  # A display is there: the game in a window (Escape quits, F11 full screen). Options such
+  # as --size 1280x853 or --fullscreen are passed on.
+  exec build/bin/pebblebrook "$@"
+elif [ -x build/bin/pebblebrook-headless ]; then
   # Each playthrough gets out/<name>/: its screenshots, a contact sheet of them, the trace,
   # a fresh writable directory (so no run inherits another's settings) and the final photo.
   mkdir -p out

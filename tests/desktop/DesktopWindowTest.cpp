@@ -214,8 +214,11 @@ TEST_F(DesktopWindowTest, PlaysAScriptThatTapsPlayAndShowsTheGamesFrameInTheWind
     VirtualDisplay x(1280, 800, scratch_ / "xvfb.log");
     if (x.name().empty()) GTEST_SKIP() << "no virtual X display (Xvfb) on this machine";
 
+    // In the background the game draws no frames, so the window keeps showing the frame of
+    // the shot while the display is photographed.
     const std::string menuScript = "expect-scene MainMenu\nwait 1\nshot menu.png\n";
-    const std::string s = script("play.txt", menuScript + "wait 3\ntap @playButton\nwait 2\nexpect-scene GamePlaySceneHomeToMall\n");
+    const std::string s = script("play.txt", menuScript + "background\nwait 3\nforeground\ntap @playButton\nwait 2\n"
+                                                          "expect-scene GamePlaySceneHomeToMall\n");
     const std::string trace = scratch_ / "trace.jsonl";
     const pid_t game = start({PB_DESKTOP_BIN, "--script", s, "--trace", trace, "--shots", scratch_ / "desktop",
                               "--writable", scratch_ / "writable", "--assets", PB_ASSET_DIR},
@@ -262,11 +265,11 @@ TEST_F(DesktopWindowTest, PlaysAScriptThatTapsPlayAndShowsTheGamesFrameInTheWind
 
     // The same game draws the same frame in both runners.
     const engine::LetterboxMapping same(960, 640, 960, 640);
-    EXPECT_GE(agreement(*headless, *desktop, same.viewport(), 8), 0.95);
+    EXPECT_GE(agreement(*headless, *desktop, same.viewport(), 2), 0.99);
     // The window sits in the middle of the display (no window manager moves it) and shows that
-    // frame; a little has moved on in the moment between the shot and the photograph.
+    // frame, pixel for pixel.
     const engine::LetterboxMapping::Viewport window{160, 80, 960, 640};
-    EXPECT_GE(agreement(*headless, *screen, window, 24), 0.85);
+    EXPECT_GE(agreement(*headless, *screen, window, 2), 0.99);
     for (const auto& p : {std::pair<int, int>{10, 10}, {1270, 790}, {640, 40}, {100, 400}}) {
         EXPECT_TRUE(near(at(*screen, p.first, p.second), {0, 0, 0}, 0)) << "outside the window at " << p.first << "," << p.second;
     }
@@ -277,7 +280,7 @@ TEST_F(DesktopWindowTest, FullScreenScalesTheFrameToFitWithBars)
     VirtualDisplay x(1280, 800, scratch_ / "xvfb.log");
     if (x.name().empty()) GTEST_SKIP() << "no virtual X display (Xvfb) on this machine";
 
-    const std::string s = script("menu.txt", "wait 1\nshot menu.png\nwait 3\n");
+    const std::string s = script("menu.txt", "wait 1\nshot menu.png\nbackground\nwait 3\n");
     const pid_t game = start({PB_DESKTOP_BIN, "--fullscreen", "--script", s, "--shots", scratch_ / "desktop",
                               "--writable", scratch_ / "writable", "--assets", PB_ASSET_DIR},
                              gameEnv(x.name()), scratch_ / "desktop.log");
@@ -292,7 +295,8 @@ TEST_F(DesktopWindowTest, FullScreenScalesTheFrameToFitWithBars)
 
     // 960 x 640 on 1280 x 800: scaled by 1.25 to 1200 x 800, with 40-pixel bars at the sides.
     const engine::LetterboxMapping fit(960, 640, 1280, 800);
-    EXPECT_GE(agreement(*frame, *screen, fit.viewport(), 32), 0.85);
+    // Scaling smooths edges; the grid's points mostly fall inside areas of one colour.
+    EXPECT_GE(agreement(*frame, *screen, fit.viewport(), 32), 0.9);
     for (int y : {0, 200, 400, 799}) {
         EXPECT_TRUE(near(at(*screen, 20, y), {0, 0, 0}, 0)) << "left bar at y " << y;
         EXPECT_TRUE(near(at(*screen, 1260, y), {0, 0, 0}, 0)) << "right bar at y " << y;

@@ -14,9 +14,21 @@ DesktopWindow::~DesktopWindow()
 bool DesktopWindow::open(const Config& config, std::string* error)
 {
     Uint32 flags = SDL_WINDOW_RESIZABLE;
-    if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               config.width, config.height, flags);
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    int width = config.width;
+    int height = config.height;
+    SDL_Rect screen;
+    if (config.fullscreen && SDL_GetDisplayBounds(0, &screen) == 0) {
+        // Made at the screen's size from the start: a display without a window manager does
+        // not resize a window that asks to be full screen.
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        x = screen.x;
+        y = screen.y;
+        width = screen.w;
+        height = screen.h;
+    }
+    window_ = SDL_CreateWindow(config.title.c_str(), x, y, width, height, flags);
     if (!window_) {
         *error = SDL_GetError();
         return false;
