@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <map>
+#include <poll.h>
 #include <spawn.h>
 #include <sstream>
 #include <sys/stat.h>
@@ -108,23 +109,35 @@ bool waitFor(const std::string& path, double seconds)
     return exists(path);
 }
 
-// An X server of our own on a display number nobody uses, stopped by its pid.
+// An X server of our own, stopped by its pid. It picks a free display number itself and
+// tells it through a pipe (-displayfd), so tests running side by side never share one.
 class VirtualDisplay {
 public:
     VirtualDisplay(int width, int height, const std::string& log)
     {
-        for (int n = 90; n < 250 && pid_ < 0; ++n) {
-            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-            if (exists(socket) || exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
-            pid_ = start({"Xvfb", ":" + std::to_string(n), "-screen", "0",
-                          std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
-                         {}, log);
-            if (pid_ < 0) return; // no Xvfb on this machine
-            if (waitFor(socket, 10)) {
-                name_ = ":" + std::to_string(n);
-            } else {
-                stop(); // another server raced us to the number, or this one failed
-            }
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0) return;
+        // Only the writing end goes to the server.
+        ::fcntl(fds[1], F_SETFD, 0);
+        pid_ = start({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                      std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
+                     {}, log);
+        ::close(fds[1]);
+        std::string number;
+        const auto until = Clock::now() + std::chrono::seconds(15);
+        while (pid_ > 0 && Clock::now() < until && (number.empty() || number.back() != '\n')) {
+            pollfd p{fds[0], POLLIN, 0};
+            if (::poll(&p, 1, 100) <= 0) continue;
+            char c;
+            if (::read(fds[0], &c, 1) != 1) break;
+            number.push_back(c);
+        }
+        ::close(fds[0]);
+        if (!number.empty() && number.back() == '\n') {
+            number.pop_back();
+            name_ = ":" + number;
+        } else {
+            stop(); // no Xvfb on this machine, or it could not start
         }
     }
     ~VirtualDisplay() { stop(); }
