@@ -41,11 +41,14 @@ elif [ -x build/bin/pebblebrook-headless ]; then
   for name in "${played[@]}" "${failed[@]}"; do
     dir="out/$name"
     shots=$(find "$dir" -maxdepth 1 -name '*.png' ! -name sheet.png ! -name photo.png | wc -l)
-    line="  $dir/: $shots screenshots"
+    plural=s
+    [ "$shots" -eq 1 ] && plural=
+    line="  $dir/: $shots screenshot$plural"
     [ -f "$dir/sheet.png" ] && line="$line, contact sheet $dir/sheet.png"
     [ -f "$dir/photo.png" ] && line="$line, final photo $dir/photo.png"
     echo "$line, trace $dir/trace.jsonl"
   done
+  echo "Screenshots, contact sheets, photos and traces are in out/."
   if [ ${#failed[@]} -ne 0 ]; then
     echo "These playthroughs stopped early: ${failed[*]}"
     exit 1
