@@ -160,7 +160,13 @@ void PeerScene::step(float dt)
 
 void PeerScene::draw(Rasterizer& raster) const
 {
-    // Backgrounds over the whole window.
+    drawBackgrounds(raster);
+    drawSprites(raster);
+    drawParticles(raster);
+}
+
+void PeerScene::drawBackgrounds(Rasterizer& raster) const
+{
     for (Texture* bg : backgrounds_) {
         QuadDraw q;
         q.texture = bg;
@@ -168,6 +174,10 @@ void PeerScene::draw(Rasterizer& raster) const
         q.local = q.source;
         raster.drawQuad(q);
     }
+}
+
+void PeerScene::drawSprites(Rasterizer& raster) const
+{
     for (const Sprite& s : sprites_) {
         const float wave = std::sin(time_ * 1.7f + s.phase);
         const float size = 1.f + 0.25f * wave;                       // 0.75 .. 1.25
@@ -181,6 +191,10 @@ void PeerScene::draw(Rasterizer& raster) const
         q.modulate = {1.f, 1.f, 1.f, opacity};
         raster.drawQuad(q);
     }
+}
+
+void PeerScene::drawParticles(Rasterizer& raster) const
+{
     for (const Particle& p : particles_) {
         QuadDraw q;
         q.texture = dot_;

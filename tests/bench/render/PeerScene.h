@@ -26,6 +26,10 @@ public:
     // Advances by dt seconds (the benchmark uses 1/60).
     void step(float dt);
     void draw(engine::Rasterizer& raster) const;
+    // The three layers draw() is made of, in its order, for timing each on its own.
+    void drawBackgrounds(engine::Rasterizer& raster) const;
+    void drawSprites(engine::Rasterizer& raster) const;
+    void drawParticles(engine::Rasterizer& raster) const;
 
     static constexpr int kSprites = 50;
     static constexpr int kParticles = 500;

@@ -30,6 +30,27 @@ void peerScene(benchmark::State& state, int width, int height)
     state.SetLabel("ms per frame is the time column");
 }
 
+// One layer of the peer scene on its own, over a black frame: where its frame time goes.
+enum class PeerLayer { Backgrounds, Sprites, Particles };
+
+void peerLayer(benchmark::State& state, PeerLayer layer, int width, int height)
+{
+    bench::PeerScene scene(width, height);
+    Frame frame(width, height);
+    Rasterizer raster(frame);
+    for (auto _ : state) {
+        scene.step(1.f / 60.f);
+        raster.clear({0, 0, 0, 255});
+        switch (layer) {
+        case PeerLayer::Backgrounds: scene.drawBackgrounds(raster); break;
+        case PeerLayer::Sprites: scene.drawSprites(raster); break;
+        case PeerLayer::Particles: scene.drawParticles(raster); break;
+        }
+        benchmark::DoNotOptimize(frame.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 void BM_FillFrame(benchmark::State& state)
 {
     Frame frame(960, 640);
@@ -103,6 +124,24 @@ BENCHMARK_CAPTURE(peerScene, 1920x1080, 1920, 1080)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(peerLayer, backgrounds, PeerLayer::Backgrounds, 960, 640)
+    ->Name("BM_PeerLayer/backgrounds/960x640")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(peerLayer, sprites, PeerLayer::Sprites, 960, 640)
+    ->Name("BM_PeerLayer/sprites/960x640")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(peerLayer, particles, PeerLayer::Particles, 960, 640)
+    ->Name("BM_PeerLayer/particles/960x640")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(peerLayer, backgrounds, PeerLayer::Backgrounds, 1920, 1080)
+    ->Name("BM_PeerLayer/backgrounds/1920x1080")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(peerLayer, sprites, PeerLayer::Sprites, 1920, 1080)
+    ->Name("BM_PeerLayer/sprites/1920x1080")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(peerLayer, particles, PeerLayer::Particles, 1920, 1080)
+    ->Name("BM_PeerLayer/particles/1920x1080")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(sprites, unrotated, false)->Name("BM_SpritesUnrotated")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(sprites, rotated, true)->Name("BM_SpritesRotated")->Unit(benchmark::kMicrosecond);
