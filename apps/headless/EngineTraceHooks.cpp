@@ -74,8 +74,9 @@ std::string EngineTraceHooks::sceneName(const engine::Scene* scene)
     return {};
 }
 
-EngineTraceHooks::EngineTraceHooks(TraceWriter& trace) : trace_(trace)
+void EngineTraceHooks::install()
 {
+    remove();
     installed_ = true;
     engine::Director::instance().setSceneObserver([this](engine::Scene* scene) {
         json_t* f = json_object();

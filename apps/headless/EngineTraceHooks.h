@@ -14,12 +14,15 @@ class TraceWriter;
 
 class EngineTraceHooks {
 public:
-    // Installs every observer; they write to trace until remove() or destruction.
-    explicit EngineTraceHooks(TraceWriter& trace);
+    explicit EngineTraceHooks(TraceWriter& trace) : trace_(trace) {}
+    // Removes the observers.
     ~EngineTraceHooks();
     EngineTraceHooks(const EngineTraceHooks&) = delete;
     EngineTraceHooks& operator=(const EngineTraceHooks&) = delete;
 
+    // Installs every observer (the sound one on the audio backend in use now); they write to
+    // the trace until remove() or destruction.
+    void install();
     // Removes every observer this installed (idempotent).
     void remove();
 

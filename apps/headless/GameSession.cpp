@@ -14,16 +14,19 @@
 #include "platform/Settings.h"
 
 #include <cmath>
+#include <memory>
 
 namespace headless {
 
 GameSession::GameSession(const Config& config, TraceWriter& trace)
     : config_(config), trace_(trace), platform_(config.width, config.height), hooks_(trace)
 {
+    // A fresh recorder, whatever backend ran before: the runner plays no sound, it lists it.
+    auto audio = std::make_unique<engine::RecordingAudioEngine>();
+    audio->setClock([this] { return gameTime(); });
+    engine::AudioEngine::setInstance(std::move(audio));
+    hooks_.install();
     trace_.setClock([this] { return gameTime(); });
-    if (engine::RecordingAudioEngine* audio = engine::RecordingAudioEngine::current()) {
-        audio->setClock([this] { return gameTime(); });
-    }
     host_.setAutoAnswer(config.autoHost);
     host_.setOutgoingObserver([this](const std::string& wireText) {
         json_t* f = json_object();

@@ -11,7 +11,6 @@
 #include "core/Vec2.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-#include <memory>
 #include <string>
 
 namespace engine {
@@ -34,7 +33,8 @@ public:
         unsigned seed = 0;
     };
 
-    // Installs the trace hooks and the host; the game starts with start().
+    // Installs a recording audio backend, the trace hooks and the host; the game starts with
+    // start().
     GameSession(const Config& config, TraceWriter& trace);
     // Removes the hooks and the host, then ends the scenes.
     ~GameSession();
