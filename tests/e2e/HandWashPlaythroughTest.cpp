@@ -1,0 +1,163 @@
+// The hand wash played by the real runner on its script: the scenes on the way there and on,
+// the prompts of every garment's cycle in order, and the scene's last state in its dump, with
+// every garment rubbed and in its bucket slot and the next button pulsing.
+#include "RunnerProcess.h"
+#include "TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+#include <jansson.h>
+
+#include <dirent.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using runner_process::str;
+
+struct DumpedNode {
+    double cx = 0, cy = 0; // centre of the box, window points
+    std::string texture;
+    long long actions = 0;
+    bool visible = true;
+};
+
+struct Played {
+    std::vector<std::string> scenes;
+    std::vector<std::string> sounds; // "op path"
+    std::map<std::string, DumpedNode> lastDump;
+    int shots = 0;
+};
+
+double num(const json_t* o, const char* key) { return json_number_value(json_object_get(o, key)); }
+
+Played play(const char* script)
+{
+    Played p;
+    headless::TemporaryDirectory dir("pb-handwash-");
+    const std::string trace = dir.path() + "trace.jsonl";
+    // Only the trace and the pictures matter: frames between the pictures are not drawn.
+    const int status = runner_process::run({"--script", std::string(PB_SOURCE_DIR) + "/scripts/play/" + script, "--trace",
+                                            trace, "--shots", dir.path() + "shots", "--assets", PB_ASSET_DIR,
+                                            "--no-draw"},
+                                           dir.path() + "stderr.txt");
+    EXPECT_EQ(status, 0) << runner_process::tail(runner_process::readAll(dir.path() + "stderr.txt"));
+
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        json_error_t err;
+        json_t* o = json_loads(line.c_str(), 0, &err);
+        if (!o) continue;
+        const std::string ev = str(o, "ev");
+        if (ev == "scene") p.scenes.push_back(str(o, "name"));
+        if (ev == "sound") p.sounds.push_back(str(o, "op") + " " + str(o, "path"));
+        if (ev == "dump" && str(o, "scene") == "GamePlaySceneHandWash") {
+            p.lastDump.clear();
+            size_t i;
+            json_t* n;
+            json_array_foreach(json_object_get(o, "nodes"), i, n)
+            {
+                DumpedNode d;
+                d.cx = num(n, "x") + num(n, "w") / 2;
+                d.cy = num(n, "y") + num(n, "h") / 2;
+                d.texture = str(n, "texture");
+                d.actions = json_integer_value(json_object_get(n, "actions"));
+                d.visible = json_is_true(json_object_get(n, "visible"));
+                p.lastDump[str(n, "name")] = d;
+            }
+        }
+        json_decref(o);
+    }
+    const std::string shots = dir.path() + "shots";
+    if (DIR* d = ::opendir(shots.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            const std::string n = e->d_name;
+            p.shots += n.size() > 4 && n.compare(n.size() - 4, 4, ".png") == 0;
+        }
+        ::closedir(d);
+    }
+    return p;
+}
+
+class HandWashPlaythrough : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { played = new Played(play("handwash.txt")); }
+    static void TearDownTestSuite()
+    {
+        delete played;
+        played = nullptr;
+    }
+    static Played* played;
+};
+
+Played* HandWashPlaythrough::played = nullptr;
+
+TEST_F(HandWashPlaythrough, GoesThereByTheNextButtonsAndOnToTheDryingLine)
+{
+    EXPECT_EQ(played->scenes, (std::vector<std::string>{
+                                  "MainMenu", "GamePlaySceneHomeToMall", "GamePlaySceneBabyShopping",
+                                  "GamePlaySceneMallToHome", "GamePlaySceneDoor", "GamePlaySceneInDoor",
+                                  "GamePlaySceneSelection", "GamePlaySceneHandWash", "GamePlaySceneDrying"}));
+    EXPECT_EQ(played->shots, 13);
+}
+
+// The prompts of the scene, exactly in this order: the tap once, then each garment's cycle.
+TEST_F(HandWashPlaythrough, EveryGarmentGoesThroughTheWholeCycle)
+{
+    const std::string say = "effect Sounds/hand-wash/speaking/";
+    const std::string loop = "loop Sounds/hand-wash/hand-rub.mp3";
+    const std::set<std::string> watched = {say + "start.mp3",          say + "open-tab-please.mp3",
+                                           say + "put-on-table.mp3",   say + "drop-powder.mp3",
+                                           say + "spunch-it.mp3",      say + "rub-with-hands.mp3",
+                                           say + "drop-in-water-bucket.mp3", loop};
+    std::vector<std::string> want = {say + "start.mp3", say + "open-tab-please.mp3"};
+    for (int k = 1; k <= 10; ++k) {
+        // The first garment's sponge is touched twice (once to show the scrub half done).
+        const int spongeTouches = k == 1 ? 3 : 2;
+        want.push_back(say + "put-on-table.mp3");
+        want.push_back(say + "drop-powder.mp3");
+        for (int i = 0; i < spongeTouches; ++i) want.push_back(say + "spunch-it.mp3");
+        want.push_back(say + "rub-with-hands.mp3");
+        want.push_back(loop);
+        want.push_back(say + "drop-in-water-bucket.mp3");
+    }
+    std::vector<std::string> got;
+    for (const std::string& s : played->sounds) {
+        if (watched.count(s)) got.push_back(s);
+    }
+    EXPECT_EQ(got, want);
+}
+
+TEST_F(HandWashPlaythrough, EndsWithEveryGarmentRinsedInItsSlotAndTheNextButtonPulsing)
+{
+    struct Slot {
+        double x, y;
+        const char* rubbed;
+    };
+    const Slot slots[11] = {{},
+                            {450, 197.5, "Handwashing/c-6.png"}, {465, 197.5, "Handwashing/c-7.png"},
+                            {463, 197, "Handwashing/c-8.png"},   {480, 197, "Handwashing/c-9.png"},
+                            {480, 197, "Handwashing/c-10.png"},  {470, 35.5, "Handwashing/c-1.png"},
+                            {478, 34, "Handwashing/c-2.png"},    {480, 32, "Handwashing/c-3.png"},
+                            {460, 31, "Handwashing/c-4.png"},    {484, 30, "Handwashing/c-5.png"}};
+    ASSERT_FALSE(played->lastDump.empty());
+    for (int k = 1; k <= 10; ++k) {
+        const std::string name = "garments[" + std::to_string(k) + "]";
+        ASSERT_EQ(played->lastDump.count(name), 1u) << name;
+        const DumpedNode& g = played->lastDump.at(name);
+        EXPECT_NEAR(g.cx, slots[k].x, 0.01) << name;
+        EXPECT_NEAR(g.cy, slots[k].y, 0.01) << name;
+        EXPECT_EQ(g.texture, slots[k].rubbed) << name;
+    }
+    EXPECT_GT(played->lastDump.at("nextButton").actions, 0);
+    EXPECT_FALSE(played->lastDump.at("bucketHintHand").visible);
+    EXPECT_FALSE(played->lastDump.at("rubHintHand").visible);
+    EXPECT_TRUE(played->lastDump.at("basinWater").visible);
+}
+
+} // namespace
