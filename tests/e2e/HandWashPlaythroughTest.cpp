@@ -1,6 +1,7 @@
-// The hand wash played by the real runner on its script: the scenes on the way there and on,
-// the prompts of every garment's cycle in order, and the scene's last state in its dump, with
-// every garment rubbed and in its bucket slot and the next button pulsing.
+// The hand wash played by the real runner, on its own script and inside the whole game washed
+// by hand: the scenes on the way there and on, the prompts of every garment's cycle in order,
+// and the scene's last state in its dump, with every garment rubbed and in its bucket slot
+// and the next button pulsing.
 #include "RunnerProcess.h"
 #include "TemporaryDirectory.h"
 
@@ -9,6 +10,7 @@
 
 #include <dirent.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -84,6 +86,66 @@ Played play(const char* script)
     return p;
 }
 
+// The scene's prompts and its rub loop, in the order they came.
+std::vector<std::string> cyclePrompts(const Played& p)
+{
+    const std::string say = "effect Sounds/hand-wash/speaking/";
+    const std::set<std::string> watched = {
+        say + "start.mp3",     say + "open-tab-please.mp3", say + "put-on-table.mp3",         say + "drop-powder.mp3",
+        say + "spunch-it.mp3", say + "rub-with-hands.mp3",  say + "drop-in-water-bucket.mp3", "loop Sounds/hand-wash/hand-rub.mp3"};
+    std::vector<std::string> got;
+    for (const std::string& s : p.sounds) {
+        if (watched.count(s)) got.push_back(s);
+    }
+    return got;
+}
+
+// The tap once, then each garment's cycle; spongeTouches(k) is how often the script touches
+// garment k's sponge.
+std::vector<std::string> expectedPrompts(int (*spongeTouches)(int))
+{
+    const std::string say = "effect Sounds/hand-wash/speaking/";
+    std::vector<std::string> want = {say + "start.mp3", say + "open-tab-please.mp3"};
+    for (int k = 1; k <= 10; ++k) {
+        want.push_back(say + "put-on-table.mp3");
+        want.push_back(say + "drop-powder.mp3");
+        for (int i = 0; i < spongeTouches(k); ++i) want.push_back(say + "spunch-it.mp3");
+        want.push_back(say + "rub-with-hands.mp3");
+        want.push_back("loop Sounds/hand-wash/hand-rub.mp3");
+        want.push_back(say + "drop-in-water-bucket.mp3");
+    }
+    return want;
+}
+
+// Every garment rubbed and in its bucket slot, the hints gone, the next button pulsing. The
+// banner's squeeze scales every height by squeezeY about the bottom edge.
+void expectWashedAndDone(const Played& p, double squeezeY)
+{
+    struct Slot {
+        double x, y;
+        const char* rubbed;
+    };
+    const Slot slots[11] = {{},
+                            {450, 197.5, "Handwashing/c-6.png"}, {465, 197.5, "Handwashing/c-7.png"},
+                            {463, 197, "Handwashing/c-8.png"},   {480, 197, "Handwashing/c-9.png"},
+                            {480, 197, "Handwashing/c-10.png"},  {470, 35.5, "Handwashing/c-1.png"},
+                            {478, 34, "Handwashing/c-2.png"},    {480, 32, "Handwashing/c-3.png"},
+                            {460, 31, "Handwashing/c-4.png"},    {484, 30, "Handwashing/c-5.png"}};
+    ASSERT_FALSE(p.lastDump.empty());
+    for (int k = 1; k <= 10; ++k) {
+        const std::string name = "garments[" + std::to_string(k) + "]";
+        ASSERT_EQ(p.lastDump.count(name), 1u) << name;
+        const DumpedNode& g = p.lastDump.at(name);
+        EXPECT_NEAR(g.cx, slots[k].x, 0.01) << name;
+        EXPECT_NEAR(g.cy, slots[k].y * squeezeY, 0.01) << name;
+        EXPECT_EQ(g.texture, slots[k].rubbed) << name;
+    }
+    EXPECT_GT(p.lastDump.at("nextButton").actions, 0);
+    EXPECT_FALSE(p.lastDump.at("bucketHintHand").visible);
+    EXPECT_FALSE(p.lastDump.at("rubHintHand").visible);
+    EXPECT_TRUE(p.lastDump.at("basinWater").visible);
+}
+
 class HandWashPlaythrough : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { played = new Played(play("handwash.txt")); }
@@ -106,58 +168,28 @@ TEST_F(HandWashPlaythrough, GoesThereByTheNextButtonsAndOnToTheDryingLine)
     EXPECT_EQ(played->shots, 13);
 }
 
-// The prompts of the scene, exactly in this order: the tap once, then each garment's cycle.
+// Exactly these prompts, in this order. The first garment's sponge is touched once more, to
+// show the scrub half done.
 TEST_F(HandWashPlaythrough, EveryGarmentGoesThroughTheWholeCycle)
 {
-    const std::string say = "effect Sounds/hand-wash/speaking/";
-    const std::string loop = "loop Sounds/hand-wash/hand-rub.mp3";
-    const std::set<std::string> watched = {say + "start.mp3",          say + "open-tab-please.mp3",
-                                           say + "put-on-table.mp3",   say + "drop-powder.mp3",
-                                           say + "spunch-it.mp3",      say + "rub-with-hands.mp3",
-                                           say + "drop-in-water-bucket.mp3", loop};
-    std::vector<std::string> want = {say + "start.mp3", say + "open-tab-please.mp3"};
-    for (int k = 1; k <= 10; ++k) {
-        // The first garment's sponge is touched twice (once to show the scrub half done).
-        const int spongeTouches = k == 1 ? 3 : 2;
-        want.push_back(say + "put-on-table.mp3");
-        want.push_back(say + "drop-powder.mp3");
-        for (int i = 0; i < spongeTouches; ++i) want.push_back(say + "spunch-it.mp3");
-        want.push_back(say + "rub-with-hands.mp3");
-        want.push_back(loop);
-        want.push_back(say + "drop-in-water-bucket.mp3");
-    }
-    std::vector<std::string> got;
-    for (const std::string& s : played->sounds) {
-        if (watched.count(s)) got.push_back(s);
-    }
-    EXPECT_EQ(got, want);
+    EXPECT_EQ(cyclePrompts(*played), expectedPrompts([](int k) { return k == 1 ? 3 : 2; }));
 }
 
 TEST_F(HandWashPlaythrough, EndsWithEveryGarmentRinsedInItsSlotAndTheNextButtonPulsing)
 {
-    struct Slot {
-        double x, y;
-        const char* rubbed;
-    };
-    const Slot slots[11] = {{},
-                            {450, 197.5, "Handwashing/c-6.png"}, {465, 197.5, "Handwashing/c-7.png"},
-                            {463, 197, "Handwashing/c-8.png"},   {480, 197, "Handwashing/c-9.png"},
-                            {480, 197, "Handwashing/c-10.png"},  {470, 35.5, "Handwashing/c-1.png"},
-                            {478, 34, "Handwashing/c-2.png"},    {480, 32, "Handwashing/c-3.png"},
-                            {460, 31, "Handwashing/c-4.png"},    {484, 30, "Handwashing/c-5.png"}};
-    ASSERT_FALSE(played->lastDump.empty());
-    for (int k = 1; k <= 10; ++k) {
-        const std::string name = "garments[" + std::to_string(k) + "]";
-        ASSERT_EQ(played->lastDump.count(name), 1u) << name;
-        const DumpedNode& g = played->lastDump.at(name);
-        EXPECT_NEAR(g.cx, slots[k].x, 0.01) << name;
-        EXPECT_NEAR(g.cy, slots[k].y, 0.01) << name;
-        EXPECT_EQ(g.texture, slots[k].rubbed) << name;
-    }
-    EXPECT_GT(played->lastDump.at("nextButton").actions, 0);
-    EXPECT_FALSE(played->lastDump.at("bucketHintHand").visible);
-    EXPECT_FALSE(played->lastDump.at("rubHintHand").visible);
-    EXPECT_TRUE(played->lastDump.at("basinWater").visible);
+    expectWashedAndDone(*played, 1.0);
+}
+
+// The whole game washed by hand: the banner of 100 pixels squeezes the scene to 540/640.
+TEST(WholeGameByHand, WashesAllTenAndGoesOnToTheDryingLine)
+{
+    const Played p = play("game-hand.txt");
+    const auto at = std::find(p.scenes.begin(), p.scenes.end(), "GamePlaySceneHandWash");
+    ASSERT_NE(at, p.scenes.end());
+    ASSERT_NE(at + 1, p.scenes.end());
+    EXPECT_EQ(*(at + 1), "GamePlaySceneDrying");
+    EXPECT_EQ(cyclePrompts(p), expectedPrompts([](int) { return 2; }));
+    expectWashedAndDone(p, 1.0 - 100.0 / 640.0);
 }
 
 } // namespace
