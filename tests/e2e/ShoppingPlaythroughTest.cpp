@@ -1,0 +1,178 @@
+// The baby shop and the unpacking indoors played by the real runner on their scripts: the
+// scenes on the way there and on, the sounds of every purchase and of every step of the walk
+// in order, and each scene's last state in its dump.
+#include "RunnerProcess.h"
+#include "TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+#include <jansson.h>
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using runner_process::str;
+
+struct DumpedNode {
+    double cx = 0, cy = 0; // centre of the box, window points (the design size here)
+    double scaleX = 1;
+    int z = 0;
+    std::string texture;
+    long long actions = 0;
+    bool visible = true;
+};
+
+struct Played {
+    std::vector<std::string> scenes;
+    std::vector<std::string> sounds; // "op path"
+    std::map<std::string, DumpedNode> lastDump;
+    int shots = 0;
+};
+
+double num(const json_t* o, const char* key) { return json_number_value(json_object_get(o, key)); }
+
+// Plays a script of scripts/play/; the dump kept is the last one of the scene named.
+Played play(const char* script, const std::string& dumpedScene)
+{
+    Played p;
+    headless::TemporaryDirectory dir("pb-shopping-");
+    const std::string trace = dir.path() + "trace.jsonl";
+    const int status = runner_process::run({"--script", std::string(PB_SOURCE_DIR) + "/scripts/play/" + script, "--trace",
+                                            trace, "--shots", dir.path() + "shots", "--assets", PB_ASSET_DIR,
+                                            "--no-draw"},
+                                           dir.path() + "stderr.txt");
+    EXPECT_EQ(status, 0) << runner_process::tail(runner_process::readAll(dir.path() + "stderr.txt"));
+
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        json_error_t err;
+        json_t* o = json_loads(line.c_str(), 0, &err);
+        if (!o) continue;
+        const std::string ev = str(o, "ev");
+        if (ev == "scene") p.scenes.push_back(str(o, "name"));
+        if (ev == "sound") p.sounds.push_back(str(o, "op") + " " + str(o, "path"));
+        if (ev == "dump" && str(o, "scene") == dumpedScene) {
+            p.lastDump.clear();
+            size_t i;
+            json_t* n;
+            json_array_foreach(json_object_get(o, "nodes"), i, n)
+            {
+                DumpedNode d;
+                d.cx = num(n, "x") + num(n, "w") / 2;
+                d.cy = num(n, "y") + num(n, "h") / 2;
+                d.scaleX = num(n, "scaleX");
+                d.z = static_cast<int>(json_integer_value(json_object_get(n, "z")));
+                d.texture = str(n, "texture");
+                d.actions = json_integer_value(json_object_get(n, "actions"));
+                d.visible = json_is_true(json_object_get(n, "visible"));
+                p.lastDump[str(n, "name")] = d;
+            }
+        }
+        json_decref(o);
+    }
+    const std::string shots = dir.path() + "shots";
+    if (DIR* d = ::opendir(shots.c_str())) {
+        while (dirent* e = ::readdir(d)) {
+            const std::string n = e->d_name;
+            p.shots += n.size() > 4 && n.compare(n.size() - 4, 4, ".png") == 0;
+        }
+        ::closedir(d);
+    }
+    return p;
+}
+
+// The sounds from the first one equal to from up to (not including) the next stop of all
+// effects, which the scene's buttons make.
+std::vector<std::string> soundsFrom(const std::vector<std::string>& sounds, const std::string& from)
+{
+    auto at = std::find(sounds.begin(), sounds.end(), from);
+    std::vector<std::string> out;
+    for (; at != sounds.end() && *at != "stop-effects "; ++at) out.push_back(*at);
+    return out;
+}
+
+std::string effect(const std::string& path) { return "effect " + path; }
+
+TEST(ShoppingPlaythrough, SevenItemsGoIntoTheCartInOrder)
+{
+    const Played p = play("shopping.txt", "GamePlaySceneBabyShopping");
+    EXPECT_EQ(p.scenes, (std::vector<std::string>{"MainMenu", "GamePlaySceneHomeToMall", "GamePlaySceneBabyShopping",
+                                                  "GamePlaySceneMallToHome"}));
+
+    // After the prompt to switch the light on: nothing for the tap in the dark, then each
+    // purchase's three sounds together, item after item.
+    const std::string dress = "Sounds/shopping scene/lovely-dress.mp3";
+    const std::string buyThis = "Sounds/shopping scene/should-buy-this.mp3";
+    std::vector<std::string> want{effect("Sounds/shopping scene/turn-on-light.mp3")};
+    for (int k = 1; k <= 7; ++k) {
+        want.push_back(effect("Sounds/select-2.mp3"));
+        want.push_back(effect(k <= 5 ? dress : buyThis));
+        want.push_back(effect("Sounds/tinytots-playpen/tinytots-playpen/baby-shopping/speaking/blocks.mp3"));
+    }
+    EXPECT_EQ(soundsFrom(p.sounds, want.front()), want);
+
+    // The end: every item in the cart between its halves, no bubble, the light on, the next
+    // button pulsing.
+    ASSERT_FALSE(p.lastDump.empty());
+    for (int k = 1; k <= 7; ++k) {
+        const DumpedNode& item = p.lastDump.at("shopItems[" + std::to_string(k) + "]");
+        EXPECT_GE(item.cx, 559) << k;
+        EXPECT_LE(item.cx, 636) << k;
+        EXPECT_GE(item.cy, 109) << k;
+        EXPECT_LE(item.cy, 146) << k;
+        EXPECT_EQ(item.z, 2) << k;
+        EXPECT_EQ(item.actions, 0) << k;
+        EXPECT_FALSE(p.lastDump.at("itemBubbles[" + std::to_string(k) + "]").visible) << k;
+    }
+    EXPECT_FALSE(p.lastDump.at("darkness").visible);
+    EXPECT_FALSE(p.lastDump.at("introBubble").visible);
+    EXPECT_EQ(p.lastDump.at("switchKnob").texture, "BabyShopping/b-1.png");
+    EXPECT_EQ(p.lastDump.at("nextButton").actions, 1);
+    EXPECT_EQ(p.shots, 5);
+}
+
+TEST(InDoorPlaythrough, TheMotherWalksInAndTheBagOpens)
+{
+    const Played p = play("indoor.txt", "GamePlaySceneInDoor");
+    EXPECT_EQ(p.scenes, (std::vector<std::string>{"MainMenu", "GamePlaySceneHomeToMall", "GamePlaySceneBabyShopping",
+                                                  "GamePlaySceneMallToHome", "GamePlaySceneDoor", "GamePlaySceneInDoor",
+                                                  "GamePlaySceneSelection"}));
+
+    // The prompt, nothing for the tap beside her, her first step, a step sound for each of
+    // the twenty frames of the 8 s walk, the drop, the bag opening.
+    std::vector<std::string> want{effect("Sounds/drop-clothes/start.mp3"),
+                                  effect("Sounds/mommy-in-front-of-home/taking-step.mp3")};
+    want.insert(want.end(), 20, effect("Sounds/tinytots-playpen/tinytots-playpen/baby-eating/milk-drink.mp3"));
+    want.push_back(effect("Sounds/drop-clothes/drop-bags.mp3"));
+    want.push_back(effect("Sounds/drop-clothes/shopping-bags-dropped.mp3"));
+    EXPECT_EQ(soundsFrom(p.sounds, want.front()), want);
+
+    ASSERT_FALSE(p.lastDump.empty());
+    const DumpedNode& walking = p.lastDump.at("walkingMother");
+    EXPECT_FALSE(walking.visible);
+    EXPECT_EQ(walking.texture, "InDoor/7.png");
+    EXPECT_NEAR(walking.scaleX, 0.5, 1e-4);
+    EXPECT_NEAR(walking.cx, 406.5 + 20, 0.1);
+    EXPECT_NEAR(walking.cy, 263.5 + 25, 0.1);
+    EXPECT_TRUE(p.lastDump.at("talkingMother").visible);
+    const DumpedNode& bag = p.lastDump.at("shoppingBag");
+    EXPECT_TRUE(bag.visible);
+    EXPECT_EQ(bag.texture, "InDoor/bag1.png");
+    EXPECT_NEAR(bag.scaleX, 0.5, 1e-4);
+    EXPECT_NEAR(bag.cx, 525 + 28.5, 0.1);
+    EXPECT_NEAR(bag.cy, 271 - 22.5, 0.1);
+    for (const char* shown : {"redGarment", "blueGarment", "whiteGarment", "speechBubble"}) {
+        EXPECT_TRUE(p.lastDump.at(shown).visible) << shown;
+    }
+    EXPECT_FALSE(p.lastDump.at("hintHand").visible);
+    EXPECT_EQ(p.lastDump.at("nextButton").actions, 1);
+    EXPECT_EQ(p.shots, 4);
+}
+
+} // namespace
