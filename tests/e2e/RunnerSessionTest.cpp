@@ -18,6 +18,7 @@
 #include <fstream>
 #include <sys/stat.h>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -252,6 +253,56 @@ TEST(RunnerSession, TheTraceIsOneObjectALineInTimeOrder)
     // The script's texts go in verbatim, malformed ones included.
     EXPECT_NE(std::find(hostIn.begin(), hostIn.end(), "{broken"), hostIn.end());
     EXPECT_NE(std::find(hostIn.begin(), hostIn.end(), "{\"calling_method_name\":\"nobody\"}"), hostIn.end());
+}
+
+TEST(RunnerSession, ADumpListsEveryNamedNodeWithItsState)
+{
+    RunnerRun run(1280, 720);
+    ASSERT_EQ(run.play("wait 0.5\ndump\n"), ScriptRunner::kDone);
+    engine::Node* play = run.session->findNode("playButton");
+    ASSERT_NE(play, nullptr);
+    const engine::Vec2 centre = GameSession::nodeCentre(play);
+    run.session.reset();
+
+    json_t* dump = nullptr;
+    for (json_t* o : run.lines()) {
+        if (std::string(json_string_value(json_object_get(o, "ev"))) == "dump" && !dump) {
+            dump = o;
+        } else {
+            json_decref(o);
+        }
+    }
+    ASSERT_NE(dump, nullptr);
+    EXPECT_STREQ(json_string_value(json_object_get(dump, "scene")), "MainMenu");
+    const json_t* nodes = json_object_get(dump, "nodes");
+    std::set<std::string> names;
+    const json_t* button = nullptr;
+    for (std::size_t i = 0; i < json_array_size(nodes); ++i) {
+        const json_t* n = json_array_get(nodes, i);
+        for (const char* key : {"name", "visible", "x", "y", "w", "h", "scaleX", "scaleY", "rotation", "opacity", "z",
+                                "texture", "actions"}) {
+            EXPECT_NE(json_object_get(n, key), nullptr) << key;
+        }
+        const std::string name = json_string_value(json_object_get(n, "name"));
+        EXPECT_TRUE(names.insert(name).second || name.find('/') != std::string::npos) << "twice: " << name;
+        if (name == "playButton") button = n;
+    }
+    // The scene's own layer, the notice kept hidden, and the buttons a script taps.
+    for (const char* name : {"MainMenu", "noticePanel", "privacyButton", "moreGamesButton"}) {
+        EXPECT_EQ(names.count(name), 1u) << name;
+    }
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(json_is_true(json_object_get(button, "visible")));
+    EXPECT_STREQ(json_string_value(json_object_get(button, "texture")), "MainMenu/play-out.png");
+    // The box is in window points: its centre is where "tap @playButton" touches.
+    const double x = json_number_value(json_object_get(button, "x"));
+    const double w = json_number_value(json_object_get(button, "w"));
+    const double y = json_number_value(json_object_get(button, "y"));
+    const double h = json_number_value(json_object_get(button, "h"));
+    EXPECT_NEAR(x + w / 2, centre.x, 1e-3);
+    EXPECT_NEAR(y + h / 2, centre.y, 1e-3);
+    EXPECT_NEAR(x + w / 2, 622.5 * 1280 / 960, 0.5); // its design place, mapped to this window
+    json_decref(dump);
 }
 
 } // namespace
