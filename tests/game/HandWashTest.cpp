@@ -6,6 +6,7 @@
 #include "GamePlaySceneHandWash.h"
 
 #include "core/ImageButton.h"
+#include "core/ParticleEmitter.h"
 #include "core/Sprite.h"
 #include "director/Director.h"
 
@@ -309,6 +310,36 @@ TEST_F(HandWash, ThePowderShowsFiveFramesHalfASecondEach)
     EXPECT_NEAR(hiddenAt, 5.0, 0.05);
 }
 
+// The burst fires when a bottle is back, when garment 5 and garment 10 reach the table and when
+// they land in their buckets; it stays still otherwise.
+TEST_F(HandWash, TheBurstMarksTheMilestones)
+{
+    auto* burst = game.nodeAs<engine::ParticleEmitter>("celebrationBurst");
+    ASSERT_NE(burst, nullptr);
+    auto firing = [&] { return burst->particleCount() > 0; };
+    EXPECT_FALSE(firing());
+    openTap();
+    sendToTable(1);
+    EXPECT_FALSE(firing()) << "garment 1 on the table is no milestone";
+    pour(1);
+    EXPECT_TRUE(firing()) << "the bottle is back";
+
+    washWhole(1);
+    washWhole(2);
+    washWhole(3);
+    washWhole(4);
+    sendToTable(5);
+    EXPECT_TRUE(firing()) << "the last white on the table";
+    pour(5);
+    scrub();
+    toHands(5);
+    rub();
+    game.advance(2); // the burst's particles have died out
+    ASSERT_FALSE(firing());
+    toBucket(5);
+    EXPECT_TRUE(firing()) << "the last white in its bucket";
+}
+
 // ---- the sponge ----
 
 TEST_F(HandWash, TheSpongeWaitsForTheBottlesReturn)
@@ -571,6 +602,29 @@ TEST_F(HandWash, TheNextButtonLeadsOnBeforeTheWashIsDone)
     game.tapNode("nextButton");
     game.finishEntrance();
     EXPECT_EQ(game.runningSceneName(), "GamePlaySceneDrying");
+}
+
+// On a window of another shape the scene follows the per-axis factors: positions, moves and
+// the burst's particle count.
+TEST(HandWashOnAnotherWindow, PositionsAndMovesFollowTheWindow)
+{
+    pbtest::GameHarness::Options options;
+    options.width = 1280;
+    options.height = 800;
+    pbtest::GameHarness game(options);
+    game.start();
+    ASSERT_TRUE(game.showScene(GamePlaySceneHandWash::scene()));
+    EXPECT_EQ(game.nodeAs<engine::ParticleEmitter>("celebrationBurst")->totalParticles(), 666u);
+    const Vec2 basket = game.state(garment(1)).box.center();
+    EXPECT_NEAR(basket.x, 220.f * 1280.f / 960.f, 0.01f);
+    EXPECT_NEAR(basket.y, 218.5f * 800.f / 640.f, 0.01f);
+    game.tapNode("tap");
+    game.advance(3.3);
+    game.tapNode(garment(1));
+    game.advance(2.1);
+    const Vec2 table = game.state(garment(1)).box.center();
+    EXPECT_NEAR(table.x, 787.5f * 1280.f / 960.f, 0.01f);
+    EXPECT_NEAR(table.y, 70.f * 800.f / 640.f, 0.01f);
 }
 
 } // namespace
