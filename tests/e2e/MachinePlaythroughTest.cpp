@@ -1,6 +1,7 @@
-// The washing machine played by the real runner on its script: the scenes on the way, the
-// sounds of both loads in their order, and the scene's state at the end: every garment washed
-// and back at its spot in its basket, the water gone, the door open, the next button pulsing.
+// The washing machine played by the real runner, on its own script and as a part of the whole
+// game (where the banner's room squeezes the scene): the sounds of both loads in their order,
+// and the scene's state at the end: every garment washed and back at its spot in its basket,
+// the water gone, the door open, the next button pulsing.
 #include "RunnerProcess.h"
 #include "TemporaryDirectory.h"
 
@@ -27,8 +28,8 @@ struct DumpedNode {
 
 struct Played {
     std::vector<std::string> scenes;
-    std::vector<std::string> effectsInMachine; // effects after the machine was chosen
-    std::map<std::string, DumpedNode> lastDump;
+    std::vector<std::string> effectsInMachine; // effects from the machine's choice until it is left
+    std::map<std::string, DumpedNode> lastDump; // the washing machine's
 };
 
 double number(const json_t* o, const char* key) { return json_number_value(json_object_get(o, key)); }
@@ -42,21 +43,25 @@ Played play(const char* script, const headless::TemporaryDirectory& dir)
     EXPECT_EQ(status, 0) << runner_process::tail(runner_process::readAll(dir.path() + "stderr.txt"));
 
     Played p;
-    bool chosen = false;
+    bool chosen = false, entered = false, left = false;
     std::ifstream in(trace);
     for (std::string line; std::getline(in, line);) {
         json_error_t err;
         json_t* o = json_loads(line.c_str(), 0, &err);
         if (!o) continue;
         const std::string ev = str(o, "ev");
-        if (ev == "scene") p.scenes.push_back(str(o, "name"));
+        if (ev == "scene") {
+            p.scenes.push_back(str(o, "name"));
+            left = left || (entered && p.scenes.back() != "GamePlaySceneWashingMachine");
+            entered = entered || p.scenes.back() == "GamePlaySceneWashingMachine";
+        }
         // The machine's set-up runs as the selection fades out, so its sounds follow the choice.
         if (ev == "sound" && str(o, "op") == "effect") {
             const std::string path = str(o, "path");
-            if (chosen) p.effectsInMachine.push_back(path);
+            if (chosen && !left) p.effectsInMachine.push_back(path);
             chosen = chosen || path == "Sounds/selection-scene/machine-wash.mp3";
         }
-        if (ev == "dump") {
+        if (ev == "dump" && str(o, "scene") == "GamePlaySceneWashingMachine") {
             p.lastDump.clear();
             size_t i;
             json_t* n;
@@ -111,15 +116,9 @@ const Landed kLanded[] = {
     {"garments[9]", 748, 133, "MachineWash/c-9.png"},  {"garments[10]", 706, 133, "MachineWash/c-10.png"},
 };
 
-TEST(MachinePlaythrough, WashesBothLoadsAndEndsOnThePulsingNextButton)
+// Every sound of both loads in its order, and the scene at the end of them.
+void expectBothLoadsWashed(const Played& p)
 {
-    headless::TemporaryDirectory dir("pb-machine-");
-    const Played p = play("machine.txt", dir);
-
-    EXPECT_EQ(p.scenes, (std::vector<std::string>{"MainMenu", "GamePlaySceneHomeToMall", "GamePlaySceneBabyShopping",
-                                                  "GamePlaySceneMallToHome", "GamePlaySceneDoor", "GamePlaySceneInDoor",
-                                                  "GamePlaySceneSelection", "GamePlaySceneWashingMachine"}));
-
     const std::string load = "Sounds/select-2.mp3";
     EXPECT_EQ(std::count(p.effectsInMachine.begin(), p.effectsInMachine.end(), load), 10) << joined(p.effectsInMachine);
     const std::vector<std::string> story = {
@@ -149,14 +148,16 @@ TEST(MachinePlaythrough, WashesBothLoadsAndEndsOnThePulsingNextButton)
         << "only the whites are told about powder";
 
     const std::map<std::string, DumpedNode>& d = p.lastDump;
-    ASSERT_EQ(d.count("background"), 1u) << "the script ends with a dump of the scene";
-    const double fx = d.at("background").w / 960.0, fy = d.at("background").h / 640.0;
+    ASSERT_EQ(d.count("GamePlaySceneWashingMachine"), 1u) << "the scene is dumped at its end";
+    // The layer's box gives the design factors, the banner's squeeze included.
+    const DumpedNode& layer = d.at("GamePlaySceneWashingMachine");
+    const double fx = layer.w / 960.0, fy = layer.h / 640.0;
     for (const Landed& g : kLanded) {
         ASSERT_EQ(d.count(g.name), 1u) << g.name;
         const DumpedNode& n = d.at(g.name);
         EXPECT_EQ(n.texture, g.washed) << g.name;
-        EXPECT_NEAR(n.x + n.w / 2, g.x * fx, 0.5) << g.name;
-        EXPECT_NEAR(n.y + n.h / 2, g.y * fy, 0.5) << g.name;
+        EXPECT_NEAR(n.x + n.w / 2, layer.x + g.x * fx, 0.5) << g.name;
+        EXPECT_NEAR(n.y + n.h / 2, layer.y + g.y * fy, 0.5) << g.name;
         EXPECT_NEAR(n.w, 90 * fx, 0.5) << g.name << " is back at its design size";
     }
     EXPECT_FALSE(d.at("waterLevel").visible);
@@ -165,6 +166,31 @@ TEST(MachinePlaythrough, WashesBothLoadsAndEndsOnThePulsingNextButton)
     EXPECT_GE(d.at("nextButton").actions, 1) << "the next button pulses";
     EXPECT_FALSE(d.at("coloursHintHand").visible);
     EXPECT_FALSE(d.at("doorHintHand").visible);
+}
+
+TEST(MachinePlaythrough, WashesBothLoadsAndEndsOnThePulsingNextButton)
+{
+    headless::TemporaryDirectory dir("pb-machine-");
+    const Played p = play("machine.txt", dir);
+    EXPECT_EQ(p.scenes, (std::vector<std::string>{"MainMenu", "GamePlaySceneHomeToMall", "GamePlaySceneBabyShopping",
+                                                  "GamePlaySceneMallToHome", "GamePlaySceneDoor", "GamePlaySceneInDoor",
+                                                  "GamePlaySceneSelection", "GamePlaySceneWashingMachine"}));
+    expectBothLoadsWashed(p);
+}
+
+// With the banner's room the scene is drawn squeezed while touches are not; the whole game's
+// section still washes both loads, then goes on to the drying line.
+TEST(MachinePlaythrough, TheWholeGameWashesBothLoadsUnderTheBanner)
+{
+    headless::TemporaryDirectory dir("pb-machine-game-");
+    const Played p = play("game-machine.txt", dir);
+    const auto machine = std::find(p.scenes.begin(), p.scenes.end(), "GamePlaySceneWashingMachine");
+    ASSERT_NE(machine, p.scenes.end());
+    ASSERT_NE(machine + 1, p.scenes.end());
+    EXPECT_EQ(*(machine + 1), "GamePlaySceneDrying");
+    expectBothLoadsWashed(p);
+    ASSERT_EQ(p.lastDump.count("GamePlaySceneWashingMachine"), 1u);
+    EXPECT_LT(p.lastDump.at("GamePlaySceneWashingMachine").h, 640) << "the banner's room squeezes the scene";
 }
 
 } // namespace
