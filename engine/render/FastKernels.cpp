@@ -1,15 +1,21 @@
-// The fast paths. Pixels go two at a time through 8-lane vectors of 16-bit channels
-// (compiler vector extensions: SSE2 on a desktop, NEON on the device), with 8-bit bilinear
-// weights and integer blending. The texels of four pixels are fetched as one block: straight
-// from the texture row when they are consecutive (copies, unrotated quads at scale 1), through
-// a column table for other unrotated quads, and by 16.16 fixed-point stepping along the row
-// for rotated ones. They must match the reference loops to within rounding.
+// The fast paths. Pixels go four at a time through 16-bit lanes (PixelLanes.h), with 8-bit
+// bilinear weights and integer blending; blocks whose texels are all clear are skipped.
+// - Straight copies of opaque texels are memcpy.
+// - Upright quads are filtered separably: each texture row the quad needs is filtered across
+//   once into a row of frame columns (texel pairs through a column table), and each frame row
+//   blends two such rows down. Magnified quads reuse a filtered row for several frame rows.
+// - Rotated quads step fixed-point texel coordinates along each row and fetch each pixel's 2x2
+//   texel block as two 8-byte loads, blended with combined weights; only the pixels near the
+//   picture's edges, where coordinates need clamping, take the slower clamped fetch.
+// Everything must match the reference loops to within rounding.
 #include "render/Frame.h"
+#include "render/PixelLanes.h"
 #include "render/QuadSpans.h"
 #include "render/RasterKernels.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -17,44 +23,16 @@ namespace engine {
 
 namespace {
 
-// One 128-bit register: two pixels as 8-bit channels, or widened to 16-bit channels.
-typedef uint8_t Bytes8 __attribute__((vector_size(8)));
-typedef uint16_t Lanes16 __attribute__((vector_size(16)));
-
-constexpr int kBlock = 2; // pixels per vector
-
-inline Lanes16 widen(const void* p)
-{
-    Bytes8 b;
-    std::memcpy(&b, p, 8);
-    return __builtin_convertvector(b, Lanes16);
-}
-
-inline void narrow(void* p, Lanes16 v)
-{
-    const Bytes8 b = __builtin_convertvector(v, Bytes8);
-    std::memcpy(p, &b, 8);
-}
-
-inline Lanes16 splat(uint16_t v) { return Lanes16{} + v; }
-
-// b's weight w is 0..255 out of 256; rounded. a * (256 - w) + b * w <= 255 * 256 fits.
-inline Lanes16 lerp(Lanes16 a, Lanes16 b, Lanes16 w) { return (a * (256 - w) + b * w + 128) >> 8; }
-
-// Each pixel's alpha in all four of its lanes.
-inline Lanes16 alphas(Lanes16 v)
-{
-    return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7);
-}
-
-// Lanes up to 511 cut to 255 (the narrowing keeps the low byte).
-inline Lanes16 saturate(Lanes16 v) { return v | (0 - (v >> 8)); }
+using namespace lanes;
 
 enum class Tint { None, AlphaOnly, Full };
 
-// Factors out of 256 per channel, repeated for both pixels: c becomes (c * k + 128) >> 8.
+// Factors out of 256 per channel, repeated for both pixels: c becomes (c * k + 128) >> 8. A sum
+// of 256ths S (a bilinear sum, at most 255 * 256) becomes ((S + bias) * k) >> 16, where the
+// bias, 32768 / k, rounds it to the nearest in one step.
 struct Modulation {
-    Lanes16 k;
+    Lanes k;
+    Lanes bias;
     Tint kind;
     uint16_t ka;
 };
@@ -65,7 +43,10 @@ Modulation modulationOf(Color4F tint)
     const uint16_t ka = factor(tint.a), kr = factor(tint.r * tint.a), kg = factor(tint.g * tint.a),
                    kb = factor(tint.b * tint.a);
     Modulation m;
-    m.k = Lanes16{kr, kg, kb, ka, kr, kg, kb, ka};
+    m.k = Lanes{kr, kg, kb, ka, kr, kg, kb, ka};
+    // At most 255, so that the biased sum stays within 16 bits (a half-level short below 129).
+    const auto bias = [](uint16_t k) { return static_cast<uint16_t>(k > 128 ? (32768 + k / 2) / k : 255); };
+    m.bias = Lanes{bias(kr), bias(kg), bias(kb), bias(ka), bias(kr), bias(kg), bias(kb), bias(ka)};
     m.ka = ka;
     if (kr == 256 && kg == 256 && kb == 256 && ka == 256) {
         m.kind = Tint::None;
@@ -77,207 +58,247 @@ Modulation modulationOf(Color4F tint)
     return m;
 }
 
-// Modulates two premultiplied source pixels and blends them onto two destination pixels.
-template <BlendMode B, Tint K>
-inline void blend2(uint8_t* d, Lanes16 s, const Modulation& m)
+// Modulates four premultiplied source pixels (lo: pixels 0 and 1, hi: 2 and 3; values, or
+// sums of 256ths when Scaled) and blends them onto the four destination pixels at d.
+template <BlendMode B, Tint K, bool Scaled>
+inline void blend4(uint8_t* d, Lanes lo, Lanes hi, const Modulation& m)
 {
-    if constexpr (K != Tint::None) s = (s * m.k + 128) >> 8;
-    uint64_t halves[2];
-    std::memcpy(halves, &s, 16);
-    if ((halves[0] | halves[1]) == 0) return; // adds nothing, lays nothing over
+    if constexpr (Scaled && K == Tint::None) {
+        lo = (lo + 128) >> 8;
+        hi = (hi + 128) >> 8;
+    } else if constexpr (Scaled) {
+        lo = mulHigh(lo + m.bias, m.k);
+        hi = mulHigh(hi + m.bias, m.k);
+    } else if constexpr (K != Tint::None) {
+        lo = (lo * m.k + 128) >> 8;
+        hi = (hi * m.k + 128) >> 8;
+    }
+    const Bytes dst = loadBytes(d);
     if constexpr (B == BlendMode::Normal) {
-        if (((halves[0] & halves[1]) >> 48) == 255) { // both opaque: they replace
-            narrow(d, s);
-            return;
-        }
-        // d * (255 - sa) / 255, rounded, then + s.
-        Lanes16 x = widen(d) * (255 - alphas(s)) + 128;
-        x = (x + (x >> 8)) >> 8;
-        narrow(d, saturate(s + x));
+        // s + d * (255 - sa) / 255, rounded; premultiplied sources keep it within 255, and
+        // the packing cuts it there if a texture breaks that.
+        lo += divide255(widenLow(dst) * (255 - alphas(lo)));
+        hi += divide255(widenHigh(dst) * (255 - alphas(hi)));
+        storeBytes(d, pack(lo, hi));
     } else {
-        narrow(d, saturate(s + widen(d))); // "source alpha, one" on premultiplied colour
+        storeBytes(d, addSaturated(pack(lo, hi), dst)); // "source alpha, one" on premultiplied colour
     }
 }
 
-inline uint32_t load32(const uint8_t* p)
-{
-    uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
-
-inline uint32_t repeat(uint32_t w) { return w * 0x01010101u; }
-
-// Two pixels given as words, widened; built in registers (a word store followed by a wider
-// load would stall the store forwarding).
-inline Lanes16 pair(uint32_t a, uint32_t b)
-{
-    typedef uint32_t Words2 __attribute__((vector_size(8)));
-    const Words2 w{a, b};
-    return __builtin_convertvector(reinterpret_cast<const Bytes8&>(w), Lanes16);
-}
-
-// The taps of one pixel: top-left, top-right, bottom-left, bottom-right texels and the right
-// and lower weights (0..255).
-struct Taps {
-    uint32_t t00, t10, t01, t11, wx, wy;
-};
-
-inline Lanes16 sample(const Taps& a, const Taps& b)
-{
-    const Lanes16 wx = pair(repeat(a.wx), repeat(b.wx)), wy = pair(repeat(a.wy), repeat(b.wy));
-    const Lanes16 top = lerp(pair(a.t00, b.t00), pair(a.t10, b.t10), wx);
-    const Lanes16 bottom = lerp(pair(a.t01, b.t01), pair(a.t11, b.t11), wx);
-    return lerp(top, bottom, wy);
-}
-
-// Runs n pixels through blend2, a block at a time; source(i) gives the block starting at
-// pixel i, source.tail(i, rest) the last, short one (the rest of it zero).
+// Runs n pixels through blend4, four at a time. source(i, lo, hi) gives the block starting at
+// pixel i and returns false when it is all clear; source.tail(i, rest, lo, hi) gives the last,
+// short block (rest pixels, 1..3) without reading beyond what those pixels need. Source::kScaled
+// tells whether it gives values or sums of 256ths.
 template <BlendMode B, Tint K, class Source>
-inline void runSpan(uint8_t* out, int n, const Modulation& m, Source&& source)
+inline void runSpan(uint8_t* out, int n, const Modulation& m, const Source& source)
 {
     int i = 0;
-    for (; i + kBlock <= n; i += kBlock) blend2<B, K>(out + i * 4, source(i), m);
+    Lanes lo, hi;
+    for (; i + 4 <= n; i += 4) {
+        if (source(i, lo, hi)) blend4<B, K, Source::kScaled>(out + i * 4, lo, hi, m);
+    }
     if (i < n) {
         const int rest = n - i;
-        uint8_t tail[kBlock * 4] = {};
-        std::memcpy(tail, out + i * 4, static_cast<size_t>(rest) * 4);
-        Lanes16 s = source.tail(i, rest);
-        blend2<B, K>(tail, s, m);
-        std::memcpy(out + i * 4, tail, static_cast<size_t>(rest) * 4);
+        if (!source.tail(i, rest, lo, hi)) return;
+        uint8_t block[16] = {};
+        std::memcpy(block, out + i * 4, static_cast<size_t>(rest) * 4);
+        blend4<B, K, Source::kScaled>(block, lo, hi, m);
+        std::memcpy(out + i * 4, block, static_cast<size_t>(rest) * 4);
     }
 }
 
-// Consecutive texels, one per pixel, weight 0.
-struct CopySource {
+inline Bytes loadPartial(const uint8_t* p, int pixels)
+{
+    uint8_t block[16] = {};
+    std::memcpy(block, p, static_cast<size_t>(pixels) * 4);
+    return loadBytes(block);
+}
+
+// Texels one per pixel, as they are.
+struct RowSource {
+    static constexpr bool kScaled = false;
     const uint8_t* src;
-    Lanes16 operator()(int i) const { return widen(src + i * 4); }
-    Lanes16 tail(int i, int rest) const
+    bool operator()(int i, Lanes& lo, Lanes& hi) const { return widened(loadBytes(src + i * 4), lo, hi); }
+    bool tail(int i, int rest, Lanes& lo, Lanes& hi) const { return widened(loadPartial(src + i * 4, rest), lo, hi); }
+    static bool widened(Bytes b, Lanes& lo, Lanes& hi)
     {
-        uint8_t t[kBlock * 4] = {};
-        std::memcpy(t, src + i * 4, static_cast<size_t>(rest) * 4);
-        return widen(t);
+        if (allClear(b)) return false;
+        lo = widenLow(b);
+        hi = widenHigh(b);
+        return true;
     }
 };
 
-// Unrotated at scale 1: each pixel blends texels i, i + 1 of two rows with the same weights.
-struct ShiftedSource {
-    const uint8_t* r0;
-    const uint8_t* r1;
-    Lanes16 wx, wy;
-    bool twoRows;
-    Lanes16 operator()(int i) const
+// Two rows of texels blended down: upper * (256 - wy) + lower * wy, wy 1..255.
+struct TwoRowSource {
+    static constexpr bool kScaled = true;
+    const uint8_t* upper;
+    const uint8_t* lower;
+    Lanes wUpper, wLower;
+    bool operator()(int i, Lanes& lo, Lanes& hi) const
     {
-        const uint8_t* a = r0 + i * 4;
-        const Lanes16 top = lerp(widen(a), widen(a + 4), wx);
-        if (!twoRows) return top;
-        const uint8_t* b = r1 + i * 4;
-        return lerp(top, lerp(widen(b), widen(b + 4), wx), wy);
+        return blended(loadBytes(upper + i * 4), loadBytes(lower + i * 4), lo, hi);
     }
-    Lanes16 tail(int i, int rest) const
+    bool tail(int i, int rest, Lanes& lo, Lanes& hi) const
     {
-        // Reads only the texels the last pixels need: rest + 1 of each row.
-        uint8_t a[kBlock * 4 + 4] = {}, b[kBlock * 4 + 4] = {};
-        std::memcpy(a, r0 + i * 4, static_cast<size_t>(rest + 1) * 4);
-        std::memcpy(b, r1 + i * 4, static_cast<size_t>(rest + 1) * 4);
-        const Lanes16 top = lerp(widen(a), widen(a + 4), wx);
-        if (!twoRows) return top;
-        return lerp(top, lerp(widen(b), widen(b + 4), wx), wy);
+        return blended(loadPartial(upper + i * 4, rest), loadPartial(lower + i * 4, rest), lo, hi);
+    }
+    bool blended(Bytes a, Bytes b, Lanes& lo, Lanes& hi) const
+    {
+        if (allClear(a | b)) return false;
+        lo = widenLow(a) * wUpper + widenLow(b) * wLower;
+        hi = widenHigh(a) * wUpper + widenHigh(b) * wLower;
+        return true;
     }
 };
 
-struct Column {
-    int32_t off0;  // byte offset of the left texel in a row
-    int32_t off1;  // of the right texel (the same when its weight is 0)
-    uint32_t w;    // the right texel's weight, 0..255
-};
-
-// Unrotated at any scale: texel columns from a table, the two rows fixed for the frame row.
-struct ColumnSource {
-    const Column* cols;
-    const uint8_t* r0;
-    const uint8_t* r1;
-    uint32_t wy;
-    Taps at(int i) const
+// One colour for every pixel.
+struct SolidSource {
+    static constexpr bool kScaled = false;
+    Lanes s;
+    bool operator()(int, Lanes& lo, Lanes& hi) const
     {
-        const Column& c = cols[i];
-        return {load32(r0 + c.off0), load32(r0 + c.off1), load32(r1 + c.off0), load32(r1 + c.off1), c.w, wy};
+        lo = hi = s;
+        return true;
     }
-    Lanes16 operator()(int i) const { return sample(at(i), at(i + 1)); }
-    Lanes16 tail(int i, int) const { return sample(at(i), Taps{}); } // a block of two: one left
+    bool tail(int, int, Lanes& lo, Lanes& hi) const { return (*this)(0, lo, hi); }
 };
 
-// Rotated or sheared: texel-centre coordinates in 16.16, stepped per pixel and clamped.
-struct SteppedSource {
-    const uint8_t* texels;
-    int32_t pitch;
-    int32_t x, y, dx, dy; // at the span's first pixel, and per pixel
-    int32_t minX, maxX, minY, maxY;
-    Taps at(int i) const
-    {
-        const int32_t cx = std::min(std::max(x + dx * i, minX), maxX);
-        const int32_t cy = std::min(std::max(y + dy * i, minY), maxY);
-        const uint32_t wx = static_cast<uint32_t>(cx >> 8) & 0xFF;
-        const uint32_t wy = static_cast<uint32_t>(cy >> 8) & 0xFF;
-        const uint8_t* p0 = texels + (cy >> 16) * pitch + (cx >> 16) * 4;
-        const uint8_t* p1 = wy ? p0 + pitch : p0; // never a row beyond the texture
-        const int32_t right = wx ? 4 : 0;
-        return {load32(p0), load32(p0 + right), load32(p1), load32(p1 + right), wx, wy};
-    }
-    Lanes16 operator()(int i) const { return sample(at(i), at(i + 1)); }
-    Lanes16 tail(int i, int) const { return sample(at(i), Taps{}); }
-};
-
-// The same away from the picture's edges, where no coordinate needs clamping and the right
-// and lower neighbours always exist.
-struct SteppedInteriorSource {
-    const uint8_t* texels;
-    int32_t pitch;
-    int32_t x, y, dx, dy;
-    Taps at(int i) const
-    {
-        const int32_t cx = x + dx * i, cy = y + dy * i;
-        const uint8_t* p0 = texels + (cy >> 16) * pitch + (cx >> 16) * 4;
-        return {load32(p0), load32(p0 + 4), load32(p0 + pitch), load32(p0 + pitch + 4),
-                static_cast<uint32_t>(cx >> 8) & 0xFF, static_cast<uint32_t>(cy >> 8) & 0xFF};
-    }
-    Lanes16 operator()(int i) const { return sample(at(i), at(i + 1)); }
-    Lanes16 tail(int i, int) const { return sample(at(i), Taps{}); }
-};
-
-// The pixels i in [0, n) where start + step * i stays within [lo, hi], as [first, last).
-inline void insideRange(int64_t start, int64_t step, int64_t lo, int64_t hi, int n, int& first, int& last)
+// A row of opaque-or-not texels laid over the frame unchanged in colour (no tint, normal
+// blending): opaque blocks are stored as they are, the rest blended.
+inline void blendRowOver(uint8_t* out, const uint8_t* src, int n, const Modulation& m)
 {
-    const auto floorDiv = [](int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
-    const auto ceilDiv = [&](int64_t a, int64_t b) { return -floorDiv(-a, b); };
-    int64_t f = 0, l = n; // l exclusive
-    if (step == 0) {
-        if (start < lo || start > hi) l = 0;
-    } else if (step > 0) {
-        f = std::max<int64_t>(f, ceilDiv(lo - start, step));
-        l = std::min<int64_t>(l, floorDiv(hi - start, step) + 1);
-    } else {
-        f = std::max<int64_t>(f, ceilDiv(hi - start, step));
-        l = std::min<int64_t>(l, floorDiv(lo - start, step) + 1);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const Bytes b = loadBytes(src + i * 4);
+        if (allOpaque(b)) {
+            storeBytes(out + i * 4, b);
+        } else if (!allClear(b)) {
+            blend4<BlendMode::Normal, Tint::None, false>(out + i * 4, widenLow(b), widenHigh(b), m);
+        }
     }
-    first = static_cast<int>(std::clamp<int64_t>(f, 0, n));
-    last = static_cast<int>(std::clamp<int64_t>(l, first, n));
+    if (i < n) runSpan<BlendMode::Normal, Tint::None>(out + i * 4, n - i, m, RowSource{src + i * 4});
 }
 
-// One texel coordinate in texel-centre space to taps, clamped; the same rule for both axes.
-inline void taps(double v, double lo, double hi, int& i0, int& i1, uint32_t& w)
+// ---- Upright quads ----------------------------------------------------------------------
+
+// A texel coordinate clamped and rounded to 1/256: the texel at or left of it and the weight
+// (0..255) of the next one.
+inline void tapOf(double v, double lo, double hi, int& index, int& weight)
 {
-    v = std::clamp(v, lo, hi);
-    const double f = std::floor(v);
-    i0 = static_cast<int>(f);
-    w = static_cast<uint32_t>((v - f) * 256.0);
-    if (w > 255) w = 255;
-    i1 = w ? i0 + 1 : i0;
+    v = std::clamp(v, lo, hi); // lo >= 0, so truncation is flooring
+    const int64_t q = static_cast<int64_t>(v * 256.0 + 0.5);
+    index = static_cast<int>(q >> 8);
+    weight = static_cast<int>(q & 255);
 }
+
+// For each frame column of an upright quad: the byte offset of a texel pair in a texture row and
+// the right texel's weight (0..256) in four lanes. Pairs never reach past a row: a column on the
+// last texel reads the pair before it with all the weight on the right.
+struct ColumnTable {
+    std::vector<int32_t> offset;
+    std::vector<uint16_t> weight;
+    bool consecutive = false; // every weight 0 and one texel after another: rows need no filter
+    int firstTexel = 0;
+    bool pairs = true; // false for a texture one texel wide: words, not pairs
+};
+
+void buildColumns(const TexelMap& map, int textureWidth, int lo, int hi, ColumnTable& t)
+{
+    const int n = hi - lo;
+    const int padded = (n + 3) & ~3;
+    t.offset.resize(static_cast<size_t>(padded));
+    t.weight.resize(static_cast<size_t>(padded) * 4);
+    t.pairs = textureWidth >= 2;
+    t.consecutive = true;
+    int previous = 0;
+    for (int j = 0; j < n; ++j) {
+        int index, w;
+        tapOf(map.xPx * (lo + j) + map.x0, map.minX, map.maxX, index, w);
+        if (j == 0) t.firstTexel = index;
+        if (w != 0 || (j > 0 && index != previous + 1)) t.consecutive = false;
+        previous = index;
+        if (t.pairs && index >= textureWidth - 1) { // w is 0 here
+            index = textureWidth - 2;
+            w = 256;
+        }
+        t.offset[j] = index * 4;
+        for (int c = 0; c < 4; ++c) t.weight[j * 4 + c] = static_cast<uint16_t>(w);
+    }
+    for (int j = n; j < padded; ++j) { // the last column again, so rows filter in whole blocks
+        t.offset[j] = t.offset[n - 1];
+        std::copy_n(&t.weight[(n - 1) * 4], 4, &t.weight[j * 4]);
+    }
+}
+
+// One texture row filtered across into the table's columns (a multiple of four of them).
+void filterRow(const uint8_t* texRow, const ColumnTable& t, uint8_t* out)
+{
+    const int n = static_cast<int>(t.offset.size());
+    const int32_t* off = t.offset.data();
+    for (int j = 0; j < n; j += 4) {
+        Bytes p01, p23;
+        if (t.pairs) {
+            p01 = texelPairs(texRow + off[j], texRow + off[j + 1]);
+            p23 = texelPairs(texRow + off[j + 2], texRow + off[j + 3]);
+        } else {
+            const uint32_t a = load32(texRow + off[j]), b = load32(texRow + off[j + 1]);
+            const uint32_t c = load32(texRow + off[j + 2]), d = load32(texRow + off[j + 3]);
+            p01 = fromWords(a, b, a, b);
+            p23 = fromWords(c, d, c, d);
+        }
+        const Lanes w01 = loadLanes(&t.weight[j * 4]), w23 = loadLanes(&t.weight[j * 4 + 8]);
+        const Lanes lo = (widenLow(p01) * (256 - w01) + widenHigh(p01) * w01 + 128) >> 8;
+        const Lanes hi = (widenLow(p23) * (256 - w23) + widenHigh(p23) * w23 + 128) >> 8;
+        storeBytes(out + j * 4, pack(lo, hi));
+    }
+}
+
+// The last two filtered rows, kept while the frame rows move along the texture.
+class FilteredRows {
+public:
+    FilteredRows(const Frame& texture, const ColumnTable& columns) : texture_(texture), columns_(columns)
+    {
+        for (Slot& s : slots_) s.pixels.resize(columns.offset.size() * 4);
+    }
+
+    // Texture rows a and b filtered; b is read only when wantB.
+    void rows(int a, int b, bool wantB, const uint8_t*& rowA, const uint8_t*& rowB)
+    {
+        if (columns_.consecutive) {
+            rowA = texture_.row(a) + columns_.firstTexel * 4;
+            rowB = wantB ? texture_.row(b) + columns_.firstTexel * 4 : rowA;
+            return;
+        }
+        rowA = fill(a, wantB ? b : -1);
+        rowB = wantB ? fill(b, a) : rowA;
+    }
+
+private:
+    struct Slot {
+        std::vector<uint8_t> pixels;
+        int row = -1;
+    };
+
+    // The slot holding texRow, filtered now if neither holds it, without giving up keep.
+    const uint8_t* fill(int texRow, int keep)
+    {
+        for (Slot& s : slots_) {
+            if (s.row == texRow) return s.pixels.data();
+        }
+        Slot& s = slots_[0].row == keep ? slots_[1] : slots_[0];
+        s.row = texRow;
+        filterRow(texture_.row(texRow), columns_, s.pixels.data());
+        return s.pixels.data();
+    }
+
+    const Frame& texture_;
+    const ColumnTable& columns_;
+    Slot slots_[2];
+};
 
 template <BlendMode B, Tint K>
-void drawUnrotated(Frame& target, const QuadSpans& spans, const TexturedSpanJob& job,
-                   const Modulation& m)
+void drawUpright(Frame& target, const QuadSpans& spans, const TexturedSpanJob& job, const Modulation& m)
 {
     const TexelMap& map = job.map;
     const Frame& tex = job.texels;
@@ -293,107 +314,242 @@ void drawUnrotated(Frame& target, const QuadSpans& spans, const TexturedSpanJob&
     }
     if (lo >= hi) return;
 
-    thread_local std::vector<Column> columns;
-    columns.resize(static_cast<size_t>(hi - lo));
-    bool consecutive = true; // every weight 0 and texels one after another
-    for (int px = lo; px < hi; ++px) {
-        int i0, i1;
-        uint32_t w;
-        taps(map.xPx * px + map.x0, map.minX, map.maxX, i0, i1, w);
-        columns[px - lo] = {i0 * 4, i1 * 4, w};
-        if (w != 0 || (px > lo && i0 * 4 != columns[px - lo - 1].off0 + 4)) consecutive = false;
-    }
-    const bool unitScale = map.xPx == 1.0;
-    const bool straightCopy = consecutive && K == Tint::None && B == BlendMode::Normal && job.textureOpaque;
+    thread_local ColumnTable columns;
+    buildColumns(map, tex.width(), lo, hi, columns);
+    FilteredRows filtered(tex, columns);
+    const bool straightCopy = columns.consecutive && K == Tint::None && B == BlendMode::Normal && job.textureOpaque;
 
     for (int row = spans.firstRow(); row <= spans.lastRow(); ++row) {
         int x0, x1;
         spans.span(row, x0, x1);
         if (x0 >= x1) continue;
-        int i0, i1;
-        uint32_t wy;
-        taps(map.yRow * row + map.y0, map.minY, map.maxY, i0, i1, wy);
-        const uint8_t* r0 = tex.row(i0);
-        const uint8_t* r1 = tex.row(i1);
+        int i0, wy;
+        tapOf(map.yRow * row + map.y0, map.minY, map.maxY, i0, wy);
         uint8_t* out = target.row(row) + static_cast<size_t>(x0) * 4;
-        const Column* cols = columns.data() + (x0 - lo);
         const int n = x1 - x0;
-        if (consecutive && wy == 0) {
+        const size_t skip = static_cast<size_t>(x0 - lo) * 4;
+        const uint8_t* upper;
+        const uint8_t* lower;
+        filtered.rows(i0, i0 + 1, wy != 0, upper, lower);
+        upper += skip;
+        lower += skip;
+        if (wy == 0) {
             if (straightCopy) {
-                std::memcpy(out, r0 + cols[0].off0, static_cast<size_t>(n) * 4);
+                std::memcpy(out, upper, static_cast<size_t>(n) * 4);
+            } else if (K == Tint::None && B == BlendMode::Normal) {
+                blendRowOver(out, upper, n, m);
             } else {
-                runSpan<B, K>(out, n, m, CopySource{r0 + cols[0].off0});
+                runSpan<B, K>(out, n, m, RowSource{upper});
             }
             continue;
         }
-        if (unitScale && n > 2) {
-            // Away from the clamped edge columns every column has the same weight and the
-            // texels step by one: read them straight from the rows.
-            const Column& c = cols[1];
-            const int inner = n - 2;
-            const bool regular = c.off1 == c.off0 + 4 && cols[n - 2].off0 == c.off0 + (inner - 1) * 4 &&
-                                 cols[n - 2].w == c.w;
-            if (regular) {
-                runSpan<B, K>(out, 1, m, ColumnSource{cols, r0, r1, wy});
-                const Lanes16 wx = splat(static_cast<uint16_t>(c.w));
-                runSpan<B, K>(out + 4, inner, m,
-                              ShiftedSource{r0 + c.off0, r1 + c.off0, wx, splat(static_cast<uint16_t>(wy)), wy != 0});
-                runSpan<B, K>(out + (n - 1) * 4, 1, m, ColumnSource{cols + n - 1, r0, r1, wy});
-                continue;
-            }
-        }
-        runSpan<B, K>(out, n, m, ColumnSource{cols, r0, r1, wy});
+        const TwoRowSource source{upper, lower, splat(static_cast<uint16_t>(256 - wy)), splat(static_cast<uint16_t>(wy))};
+        runSpan<B, K>(out, n, m, source);
     }
 }
 
+// ---- Rotated quads -------------------------------------------------------------------------
+
+// The pixels i in [0, n) where lo <= start + step * i <= hi, as [first, last); first >= last
+// when none. Estimated in floating point, then settled exactly on the integers.
+inline void insideRange(int64_t start, int64_t step, int64_t lo, int64_t hi, int n, int& first, int& last)
+{
+    const auto inside = [&](int i) {
+        const int64_t v = start + step * i;
+        return v >= lo && v <= hi;
+    };
+    if (step == 0) {
+        first = 0;
+        last = inside(0) ? n : 0;
+        return;
+    }
+    double a = static_cast<double>(lo - start) / static_cast<double>(step);
+    double b = static_cast<double>(hi - start) / static_cast<double>(step);
+    if (a > b) std::swap(a, b);
+    int f = static_cast<int>(std::clamp(std::ceil(a), 0.0, static_cast<double>(n)));
+    int l = static_cast<int>(std::clamp(std::floor(b) + 1, 0.0, static_cast<double>(n)));
+    // The estimate is off by at most one either way; the pixels inside form one run.
+    if (f < n && !inside(f)) ++f;
+    if (f > 0 && f <= n && inside(f - 1)) --f;
+    if (l > 0 && !inside(l - 1)) --l;
+    if (l < n && inside(l)) ++l;
+    if (f >= n || !inside(f)) {
+        first = last = 0;
+        return;
+    }
+    first = f;
+    last = std::max(l, f);
+}
+
+// Combined bilinear weights of four pixels (lanes 0..3) from their right and lower weights
+// (0..255) in lanes 0..3 and 4..7 of one vector: w00 + w10 + w01 + w11 = 256.
+struct Weights {
+    Lanes w00, w10, w01, w11;
+};
+
+inline Weights weightsOf(Lanes fxy)
+{
+    const Lanes fyx = swapHalves(fxy);
+    Weights w;
+    w.w11 = (fxy * fyx + 128) >> 8;
+    w.w10 = fxy - w.w11;
+    w.w01 = fyx - w.w11;
+    w.w00 = 256 - fxy - fyx + w.w11;
+    return w;
+}
+
+// Two pixels from their texel pairs (upper row: left texels, right texels; lower row alike)
+// and weights spread over their channels, as sums of 256ths: at most 255 * 256.
+inline Lanes bilinear2(Bytes upper, Bytes lower, Lanes w00, Lanes w10, Lanes w01, Lanes w11)
+{
+    return widenLow(upper) * w00 + widenHigh(upper) * w10 + widenLow(lower) * w01 + widenHigh(lower) * w11;
+}
+
+inline void bilinear4(Bytes upper01, Bytes lower01, Bytes upper23, Bytes lower23, const Weights& w, Lanes& lo,
+                      Lanes& hi)
+{
+    lo = bilinear2(upper01, lower01, spreadLow(w.w00), spreadLow(w.w10), spreadLow(w.w01), spreadLow(w.w11));
+    hi = bilinear2(upper23, lower23, spreadHigh(w.w00), spreadHigh(w.w10), spreadHigh(w.w01), spreadHigh(w.w11));
+}
+
+// Texel coordinates in fixed point with `bits` fractional bits, along one frame row.
+struct Stepper {
+    const uint8_t* texels;
+    int32_t pitch;
+    int bits;
+    int32_t minX, maxX, minY, maxY; // clamping bounds
+    int32_t half;                   // half of 1/256 texel: weights are rounded, not cut
+    int32_t dx, dy;                 // per pixel
+};
+
+// Pixels whose coordinates may need clamping: each texel fetched on its own, a neighbour with
+// weight 0 never read (it may lie beyond the picture).
+struct ClampedSource {
+    static constexpr bool kScaled = true;
+    const Stepper& st;
+    int32_t x, y; // at pixel 0
+    void taps(int i, uint32_t& t00, uint32_t& t10, uint32_t& t01, uint32_t& t11, uint16_t& fx, uint16_t& fy) const
+    {
+        const int32_t cx = std::clamp(x + st.dx * i, st.minX, st.maxX) + st.half;
+        const int32_t cy = std::clamp(y + st.dy * i, st.minY, st.maxY) + st.half;
+        const int shift = st.bits - 8;
+        fx = static_cast<uint16_t>((cx >> shift) & 255);
+        fy = static_cast<uint16_t>((cy >> shift) & 255);
+        const uint8_t* p0 = st.texels + (cy >> st.bits) * st.pitch + (cx >> st.bits) * 4;
+        const uint8_t* p1 = fy ? p0 + st.pitch : p0;
+        const int right = fx ? 4 : 0;
+        t00 = load32(p0);
+        t10 = load32(p0 + right);
+        t01 = load32(p1);
+        t11 = load32(p1 + right);
+    }
+    bool block(int i, int count, Lanes& lo, Lanes& hi) const
+    {
+        uint32_t t00[4] = {}, t10[4] = {}, t01[4] = {}, t11[4] = {};
+        uint16_t fx[4] = {}, fy[4] = {};
+        for (int k = 0; k < count; ++k) taps(i + k, t00[k], t10[k], t01[k], t11[k], fx[k], fy[k]);
+        const Bytes u01 = fromWords(t00[0], t00[1], t10[0], t10[1]), l01 = fromWords(t01[0], t01[1], t11[0], t11[1]);
+        const Bytes u23 = fromWords(t00[2], t00[3], t10[2], t10[3]), l23 = fromWords(t01[2], t01[3], t11[2], t11[3]);
+        if (allClear(u01 | l01 | u23 | l23)) return false;
+        const Weights w = weightsOf(Lanes{fx[0], fx[1], fx[2], fx[3], fy[0], fy[1], fy[2], fy[3]});
+        bilinear4(u01, l01, u23, l23, w, lo, hi);
+        return true;
+    }
+    bool operator()(int i, Lanes& lo, Lanes& hi) const { return block(i, 4, lo, hi); }
+    bool tail(int i, int rest, Lanes& lo, Lanes& hi) const { return block(i, rest, lo, hi); }
+};
+
+// Whole blocks of pixels whose coordinates stay inside the picture with a neighbour to the
+// right and below: no clamping, and each 2x2 block is two 8-byte loads.
 template <BlendMode B, Tint K>
-void drawRotated(Frame& target, const QuadSpans& spans, const TexturedSpanJob& job,
-                 const Modulation& m)
+void drawInterior(uint8_t* out, int blocks, const Stepper& st, int32_t x, int32_t y, const Modulation& m)
+{
+    // Copies, so that the stores into the frame do not make the compiler reload them.
+    const Modulation mod = m;
+    const uint8_t* const texels = st.texels;
+    const ptrdiff_t pitch = st.pitch;
+    const int bits = st.bits, shift = st.bits - 8;
+    const int32_t dx = st.dx, dy = st.dy;
+    // The coordinates of the block's four pixels, one per word.
+    typedef int32_t Coords __attribute__((vector_size(16)));
+    const Coords lanes{0, 1, 2, 3};
+    Coords cx = lanes * dx + (x + st.half), cy = lanes * dy + (y + st.half);
+    int32_t px = x + st.half, py = y + st.half;
+    for (int b = 0; b < blocks; ++b, out += 16) {
+        const uint8_t* p[4];
+        for (int k = 0; k < 4; ++k) {
+            p[k] = texels + static_cast<ptrdiff_t>(py >> bits) * pitch + static_cast<ptrdiff_t>(px >> bits) * 4;
+            px += dx;
+            py += dy;
+        }
+        const Bytes u01 = texelPairs(p[0], p[1]), l01 = texelPairs(p[0] + pitch, p[1] + pitch);
+        const Bytes u23 = texelPairs(p[2], p[3]), l23 = texelPairs(p[2] + pitch, p[3] + pitch);
+        const Lanes fxy = packWords((Words)((cx >> shift) & 255), (Words)((cy >> shift) & 255));
+        cx += dx * 4;
+        cy += dy * 4;
+        if (allClear(u01 | l01 | u23 | l23)) continue;
+        Lanes lo, hi;
+        bilinear4(u01, l01, u23, l23, weightsOf(fxy), lo, hi);
+        blend4<B, K, true>(out, lo, hi, mod);
+    }
+}
+
+// Fractional bits for coordinates of a texture this size: as many as leave room for the
+// integer part and a margin, so that stepping along a long row hardly drifts.
+inline int fractionBitsFor(int width, int height)
+{
+    int size = std::max(width, height) + 2, intBits = 0;
+    while (size > 0) {
+        ++intBits;
+        size >>= 1;
+    }
+    return std::clamp(30 - intBits, 8, 20);
+}
+
+template <BlendMode B, Tint K>
+void drawRotated(Frame& target, const QuadSpans& spans, const TexturedSpanJob& job, const Modulation& m)
 {
     const TexelMap& map = job.map;
     const Frame& tex = job.texels;
-    constexpr double kOne = 65536.0;
-    // Textures are at most 16384 texels a side, so 16.16 coordinates fit 32 bits; the
-    // start of each span is clamped before conversion and the steps stay within the quad.
-    const auto fixed = [](double v) {
-        return static_cast<int32_t>(std::clamp(v * kOne, -2147483648.0 + kOne, 2147483647.0 - kOne));
-    };
-    SteppedSource source;
-    source.texels = tex.data();
-    source.pitch = tex.width() * 4;
-    source.minX = static_cast<int32_t>(std::ceil(map.minX * kOne));
-    source.maxX = static_cast<int32_t>(std::floor(map.maxX * kOne));
-    source.minY = static_cast<int32_t>(std::ceil(map.minY * kOne));
-    source.maxY = static_cast<int32_t>(std::floor(map.maxY * kOne));
-    source.dx = fixed(map.xPx);
-    source.dy = fixed(map.yPx);
-    // Interior coordinates leave room for the right and lower neighbours.
-    const int32_t innerMaxX = std::min(source.maxX, ((tex.width() - 1) << 16) - 1);
-    const int32_t innerMaxY = std::min(source.maxY, ((tex.height() - 1) << 16) - 1);
+    Stepper st;
+    st.texels = tex.data();
+    st.pitch = tex.width() * 4;
+    st.bits = fractionBitsFor(tex.width(), tex.height());
+    const double one = std::ldexp(1.0, st.bits);
+    const double limit = std::ldexp(1.0, 30);
+    // Clamped before conversion: the start of a span of a far-off quad must not overflow.
+    const auto fixed = [&](double v) { return static_cast<int32_t>(std::floor(std::clamp(v * one, -limit, limit) + 0.5)); };
+    st.minX = static_cast<int32_t>(std::ceil(map.minX * one));
+    st.maxX = static_cast<int32_t>(std::floor(map.maxX * one));
+    st.minY = static_cast<int32_t>(std::ceil(map.minY * one));
+    st.maxY = static_cast<int32_t>(std::floor(map.maxY * one));
+    st.half = 1 << (st.bits - 9);
+    st.dx = fixed(map.xPx);
+    st.dy = fixed(map.yPx);
+    // Inside: the rounded coordinate's texel has a right and a lower neighbour.
+    const int64_t innerMaxX = std::min<int64_t>(st.maxX, (int64_t(tex.width() - 1) << st.bits) - 1 - st.half);
+    const int64_t innerMaxY = std::min<int64_t>(st.maxY, (int64_t(tex.height() - 1) << st.bits) - 1 - st.half);
     for (int row = spans.firstRow(); row <= spans.lastRow(); ++row) {
         int x0, x1;
         spans.span(row, x0, x1);
         if (x0 >= x1) continue;
-        source.x = fixed(map.xPx * x0 + map.xRow * row + map.x0);
-        source.y = fixed(map.yPx * x0 + map.yRow * row + map.y0);
+        const int32_t x = fixed(map.xPx * x0 + map.xRow * row + map.x0);
+        const int32_t y = fixed(map.yPx * x0 + map.yRow * row + map.y0);
         uint8_t* out = target.row(row) + static_cast<size_t>(x0) * 4;
         const int n = x1 - x0;
         int fx, lx, fy, ly;
-        insideRange(source.x, source.dx, source.minX, innerMaxX, n, fx, lx);
-        insideRange(source.y, source.dy, source.minY, innerMaxY, n, fy, ly);
-        const int first = std::max(fx, fy), last = std::min(lx, ly);
-        if (first >= last) {
-            runSpan<B, K>(out, n, m, source);
+        insideRange(x, st.dx, st.minX, innerMaxX, n, fx, lx);
+        insideRange(y, st.dy, st.minY, innerMaxY, n, fy, ly);
+        const int first = std::max(fx, fy);
+        const int blocks = std::max(0, std::min(lx, ly) - first) / 4;
+        if (blocks == 0) {
+            runSpan<B, K>(out, n, m, ClampedSource{st, x, y});
             continue;
         }
-        runSpan<B, K>(out, first, m, source);
-        const SteppedInteriorSource inner{source.texels, source.pitch, source.x + source.dx * first,
-                                          source.y + source.dy * first, source.dx, source.dy};
-        runSpan<B, K>(out + first * 4, last - first, m, inner);
-        SteppedSource rest = source;
-        rest.x += source.dx * last;
-        rest.y += source.dy * last;
-        runSpan<B, K>(out + last * 4, n - last, m, rest);
+        const int last = first + blocks * 4;
+        runSpan<B, K>(out, first, m, ClampedSource{st, x, y});
+        drawInterior<B, K>(out + first * 4, blocks, st, x + st.dx * first, y + st.dy * first, m);
+        runSpan<B, K>(out + last * 4, n - last, m, ClampedSource{st, x + st.dx * last, y + st.dy * last});
     }
 }
 
@@ -401,7 +557,7 @@ template <BlendMode B, Tint K>
 void drawTextured(Frame& target, const QuadSpans& spans, const TexturedSpanJob& job, const Modulation& m)
 {
     if (job.map.xRow == 0.0 && job.map.yPx == 0.0) {
-        drawUnrotated<B, K>(target, spans, job, m);
+        drawUpright<B, K>(target, spans, job, m);
     } else {
         drawRotated<B, K>(target, spans, job, m);
     }
@@ -417,19 +573,11 @@ void drawTexturedBlend(Frame& target, const QuadSpans& spans, const TexturedSpan
     }
 }
 
-// One colour for every pixel.
-struct SolidSource {
-    Lanes16 s;
-    Lanes16 operator()(int) const { return s; }
-    Lanes16 tail(int, int) const { return s; }
-};
-
 template <BlendMode B>
 void fillSpans(Frame& target, const QuadSpans& spans, uint32_t colour)
 {
-    uint8_t block[kBlock * 4];
-    for (int j = 0; j < kBlock; ++j) std::memcpy(block + j * 4, &colour, 4);
-    const SolidSource source{widen(block)};
+    const Bytes block = fromWords(colour, colour, colour, colour);
+    const SolidSource source{widenLow(block)};
     const Modulation none = modulationOf({1.f, 1.f, 1.f, 1.f});
     for (int row = spans.firstRow(); row <= spans.lastRow(); ++row) {
         int x0, x1;
@@ -442,7 +590,7 @@ void fillSpans(Frame& target, const QuadSpans& spans, uint32_t colour)
 
 void drawTexturedFast(Frame& target, const QuadSpans& spans, const TexturedSpanJob& job)
 {
-    // 16.16 texel coordinates need sides below 32768; bigger pictures take the plain path.
+    // Fixed-point texel coordinates need sides up to 16384; bigger pictures take the plain path.
     if (job.texels.width() > 16384 || job.texels.height() > 16384) {
         drawTexturedReference(target, spans, job);
         return;

@@ -5,9 +5,25 @@
 
 namespace engine {
 
+namespace {
+
+// Pixels whose centre x + 0.5 lies in [left, right), clipped to [0, width].
+void columns(double left, double right, double width, int& x0, int& x1)
+{
+    if (!(left < right)) {
+        x0 = x1 = 0;
+        return;
+    }
+    x0 = static_cast<int>(std::clamp(std::ceil(left - 0.5), 0.0, width));
+    x1 = static_cast<int>(std::clamp(std::ceil(right - 0.5), 0.0, width));
+}
+
+} // namespace
+
 QuadSpans::QuadSpans(const Vec2 (&corners)[4], int width, int height) : width_(width)
 {
     double top = corners[0].y, bottom = corners[0].y;
+    bool upright = true;
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = corners[i];
         const Vec2 q = corners[(i + 1) % 4];
@@ -15,10 +31,13 @@ QuadSpans::QuadSpans(const Vec2 (&corners)[4], int width, int height) : width_(w
         bottom = std::max(bottom, static_cast<double>(p.y));
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return; // nothing drawable
         if (p.y == q.y) continue; // horizontal edges bound rows, not spans
+        upright = upright && p.x == q.x;
         const bool down = p.y < q.y;
         const Vec2 a = down ? p : q;
         const Vec2 b = down ? q : p;
-        edges_[edgeCount_++] = {a.x, a.y, b.x, b.y};
+        // The slope is taken once per edge; every row evaluates the same expression, so two
+        // quads sharing an edge find the same x on each row.
+        edges_[edgeCount_++] = {a.x, a.y, b.y, (static_cast<double>(b.x) - a.x) / (static_cast<double>(b.y) - a.y)};
     }
     if (edgeCount_ < 2 || width <= 0 || height <= 0) return;
     // Rows whose centre y + 0.5 lies in (top, bottom]: in window terms (y up) the bottom edge
@@ -28,27 +47,31 @@ QuadSpans::QuadSpans(const Vec2 (&corners)[4], int width, int height) : width_(w
     // Clamped before converting: a far-off quad must not overflow an int.
     firstRow_ = static_cast<int>(std::clamp(first, 0.0, static_cast<double>(height)));
     lastRow_ = static_cast<int>(std::clamp(last, -1.0, static_cast<double>(height - 1)));
+    // Vertical sides spanning every row from top to bottom: the columns never change.
+    if (upright && edgeCount_ == 2) {
+        upright_ = true;
+        columns(std::min(edges_[0].x0, edges_[1].x0), std::max(edges_[0].x0, edges_[1].x0), width_,
+                rectX0_, rectX1_);
+    }
 }
 
 void QuadSpans::span(int row, int& x0, int& x1) const
 {
+    if (upright_) {
+        x0 = rectX0_;
+        x1 = rectX1_;
+        return;
+    }
     const double yc = row + 0.5;
     double left = INFINITY, right = -INFINITY;
     for (int i = 0; i < edgeCount_; ++i) {
         const Edge& e = edges_[i];
         if (yc <= e.y0 || yc > e.y1) continue;
-        const double x = e.x0 + (yc - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0);
+        const double x = e.x0 + (yc - e.y0) * e.slope;
         left = std::min(left, x);
         right = std::max(right, x);
     }
-    if (!(left < right)) {
-        x0 = x1 = 0;
-        return;
-    }
-    // Pixels whose centre x + 0.5 lies in [left, right).
-    const double w = width_;
-    x0 = static_cast<int>(std::clamp(std::ceil(left - 0.5), 0.0, w));
-    x1 = static_cast<int>(std::clamp(std::ceil(right - 0.5), 0.0, w));
+    columns(left, right, width_, x0, x1);
 }
 
 } // namespace engine

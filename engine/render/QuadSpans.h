@@ -20,13 +20,17 @@ public:
 
 private:
     struct Edge {
-        double x0, y0, x1, y1; // lower-y endpoint first, so shared edges compute alike
+        double x0, y0, y1; // lower-y endpoint first, so shared edges compute alike
+        double slope;      // x per y
     };
     Edge edges_[4];
     int edgeCount_ = 0;
     int width_ = 0;
     int firstRow_ = 0;
     int lastRow_ = -1;
+    // An upright rectangle covers the same columns on every row: [rectX0_, rectX1_).
+    bool upright_ = false;
+    int rectX0_ = 0, rectX1_ = 0;
 };
 
 } // namespace engine
