@@ -48,6 +48,14 @@ void RenderTarget::visitNode(Node* node)
     shownStale_ = true;
 }
 
+void RenderTarget::visitNodeInOwnPlace(Node* node)
+{
+    if (!node) return;
+    Rasterizer raster(frame_);
+    node->visit(raster, Affine::identity(), 1.f);
+    shownStale_ = true;
+}
+
 void RenderTarget::end()
 {
     drawing_ = false;

@@ -29,6 +29,10 @@ public:
     // Draws node and its subtree as they stand: its parent's world transform and opacity,
     // its own visibility. Null is ignored.
     void visitNode(Node* node);
+    // Draws node and its subtree with the node's own transform only, as though it hung from
+    // the window itself: a moved, scaled or faded parent leaves the picture alone. Null is
+    // ignored.
+    void visitNodeInOwnPlace(Node* node);
     void end();
     bool isDrawing() const { return drawing_; }
 

@@ -105,7 +105,8 @@ TEST(SelectionPlaythrough, EachChoiceSaysItselfAndLeadsToItsWash)
     EXPECT_EQ(count(order, hand), 1u);
 }
 
-// With a known photo in the writable directory, as the ironing room leaves one.
+// With a known photo in the writable directory at the start; the ironing room's camera
+// replaces it with its own on the way.
 TEST(PhotoPlaythrough, SavesThePhotoTwiceAndGoesHome)
 {
     headless::TemporaryDirectory dir("pb-photo-");
@@ -120,7 +121,15 @@ TEST(PhotoPlaythrough, SavesThePhotoTwiceAndGoesHome)
 
     EXPECT_EQ(count(all(events, "host-out"), "savePhoto"), 2u);
     EXPECT_EQ(count(all(events, "messagebox"), "Photo saved to Gallery!"), 2u);
-    EXPECT_EQ(count(all(events, "file"), "GalleryImageName.png"), 2u);
+    // The ironing room's camera writes the gallery file once; the photo finish's two saves follow.
+    std::vector<std::string> filesInFinish;
+    bool inFinish = false;
+    for (const TraceEvent& e : events) {
+        if (e.ev == "scene") inFinish = e.a == "SavePhotoScene";
+        if (inFinish && e.ev == "file") filesInFinish.push_back(e.a);
+    }
+    EXPECT_EQ(count(all(events, "file"), "GalleryImageName.png"), 3u);
+    EXPECT_EQ(count(filesInFinish, "GalleryImageName.png"), 2u);
     EXPECT_EQ(count(all(events, "log"), "PAth = " + dir.path() + "picture1.png"), 1u);
 
     // The saved picture is the photo as shown, without the frame or the buttons on it.
