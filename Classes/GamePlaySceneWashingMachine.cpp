@@ -422,12 +422,13 @@ void GamePlaySceneWashingMachine::touchMoved(engine::Touch* touch)
 
 void GamePlaySceneWashingMachine::land(int k)
 {
-    if (k == kLastWhite) {
+    const Member handOn = kLanding[k];
+    if (handOn) {
+        (this->*handOn)();
+    } else if (k == kLastWhite) {
         whitesLanded();
-    } else if (k == kGarments) {
-        coloursLanded();
     } else {
-        (this->*kLanding[k])();
+        coloursLanded();
     }
 }
 
