@@ -191,7 +191,7 @@ bool GamePlaySceneWashingMachine::touchBegan(engine::Touch* touch)
         tapReady = false;
         whitePowderIn = false;
         startFill(whitesTap, coloursTap, 1, &Scene::rotateclothe);
-        programKnob->runAction(engine::RotateBy::create(kFillSeconds, kKnobTurn));
+        programKnob->runAction(engine::RotateBy::create(kKnobSeconds, kKnobTurn));
     }
     if (in(coloursTap) && tapReady && colourPowderIn) {
         colourPowderIn = false; // tapReady stays set
@@ -381,7 +381,7 @@ void GamePlaySceneWashingMachine::endWash(int firstGarment)
 void GamePlaySceneWashingMachine::back()
 {
     Music::playSound(kTakeOutPrompt);
-    programKnob->runAction(engine::RotateBy::create(kFillSeconds, kKnobTurn));
+    programKnob->runAction(engine::RotateBy::create(kKnobSeconds, kKnobTurn));
     canReturn[1] = true;
     whitesDoorReady = true;
     // The washed whites stay behind the closed door until it is tapped.

@@ -61,9 +61,10 @@ inline const BottlePour kColourPour = {"Sounds/machine-wash/speaking/coloured-po
 constexpr int kPowderFrames = 5;
 constexpr float kPowderFrameSeconds = 0.5f;
 
-// The water fill, the wash turn and the knob turn all take this long.
+// The water fill, the wash turn and each knob turn take 5 s.
 constexpr float kFillSeconds = 5.f;
 constexpr float kWashSeconds = 5.f;
+constexpr float kKnobSeconds = 5.f;
 constexpr float kKnobTurn = -140.f;
 // The door: open at set-up and after a door tap, closed by a fill.
 constexpr float kDoorOpen = 180.f;
