@@ -6,6 +6,7 @@
 #include "ActivityScene.h"
 
 #include <array>
+#include <string>
 
 namespace engine {
 class Sprite;
