@@ -17,7 +17,7 @@ using namespace washingmachine;
 
 namespace {
 
-using Scene = GamePlaySceneWashingMachine;
+using Machine = GamePlaySceneWashingMachine;
 
 constexpr const char* kLoadClick = "Sounds/select-2.mp3";
 constexpr const char* kPowderPrompt = "Sounds/machine-wash/speaking/fill-up-the-machine-with-powder.mp3";
@@ -29,15 +29,17 @@ constexpr const char* kTakeOutPrompt = "Sounds/machine-wash/speaking/now-drop-yo
 constexpr const char* kColoursPrompt = "Sounds/machine-wash/speaking/move-your-coloured-clothes.mp3";
 
 // Which member a garment's flight ends with.
-const Scene::Member kArrival[kGarments + 1] = {
-    nullptr,      &Scene::istrue,  &Scene::istrue1, &Scene::istrue2, &Scene::istrue3, &Scene::istruee,
-    &Scene::istrue4, &Scene::istrue5, &Scene::istrue6, &Scene::istrue7, &Scene::istruee1,
+const Machine::Member kArrival[kGarments + 1] = {
+    nullptr,
+    &Machine::istrue,  &Machine::istrue1, &Machine::istrue2, &Machine::istrue3, &Machine::istruee,
+    &Machine::istrue4, &Machine::istrue5, &Machine::istrue6, &Machine::istrue7, &Machine::istruee1,
 };
 
 // Which member a garment's landing in its basket calls; the last of each group has its own steps.
-const Scene::Member kLanding[kGarments + 1] = {
-    nullptr,          &Scene::makefalse,   &Scene::makefalse1,  &Scene::makefalse2, &Scene::makefalse3, nullptr,
-    &Scene::makefalsee, &Scene::makefalsee1, &Scene::makefalsee2, &Scene::makefalsee3, nullptr,
+const Machine::Member kLanding[kGarments + 1] = {
+    nullptr,
+    &Machine::makefalse,  &Machine::makefalse1,  &Machine::makefalse2,  &Machine::makefalse3,  nullptr,
+    &Machine::makefalsee, &Machine::makefalsee1, &Machine::makefalsee2, &Machine::makefalsee3, nullptr,
 };
 
 engine::Vec2 designOffset(engine::Vec2 d) { return {Utils::getWidth(d.x), Utils::getHeight(d.y)}; }
@@ -180,22 +182,22 @@ bool GamePlaySceneWashingMachine::touchBegan(engine::Touch* touch)
     }
 
     if (in(whiteBottle) && whiteBottleReady && !whitePowderIn) {
-        pour(whiteBottle, whiteBottleReady, kWhitePour, &Scene::bot);
+        pour(whiteBottle, whiteBottleReady, kWhitePour, &Machine::bot);
     }
     if (in(colourBottle) && !colourPowderIn && colourBottleReady) {
-        pour(colourBottle, colourBottleReady, kColourPour, &Scene::bott1);
+        pour(colourBottle, colourBottleReady, kColourPour, &Machine::bott1);
     }
 
     // Both taps share one spot; the powder flags alone decide which one turns.
     if (in(whitesTap) && tapReady && whitePowderIn) {
         tapReady = false;
         whitePowderIn = false;
-        startFill(whitesTap, coloursTap, 1, &Scene::rotateclothe);
+        startFill(whitesTap, coloursTap, 1, &Machine::rotateclothe);
         programKnob->runAction(engine::RotateBy::create(kKnobSeconds, kKnobTurn));
     }
     if (in(coloursTap) && tapReady && colourPowderIn) {
         colourPowderIn = false; // tapReady stays set
-        startFill(coloursTap, whitesTap, kLastWhite + 1, &Scene::rotateclothe1);
+        startFill(coloursTap, whitesTap, kLastWhite + 1, &Machine::rotateclothe1);
     }
     return false;
 }
@@ -285,7 +287,7 @@ void GamePlaySceneWashingMachine::pour(engine::Sprite* bottle, bool& readyFlag, 
     const engine::Vec2 there = designOffset(p.overTray);
     bottle->runAction(engine::Sequence::create(
         engine::Delay::create(kPourDelay), engine::MoveBy::create(kPourMoveSeconds, there),
-        engine::CallFunc::create(this, &Scene::animateFidder), engine::Delay::create(p.waitOverTray),
+        engine::CallFunc::create(this, &Machine::animateFidder), engine::Delay::create(p.waitOverTray),
         engine::MoveBy::create(kPourBackSeconds, engine::Vec2(-there.x, -there.y)), engine::CallFunc::create(this, whenBack)));
 }
 
@@ -304,7 +306,7 @@ void GamePlaySceneWashingMachine::animateFidder()
     std::snprintf(path, sizeof path, "MachineWash/surf/%d.png", static_cast<int>(powderFrame));
     powderFlow->setTexture(path);
     powderFlow->runAction(engine::Sequence::create(engine::Delay::create(kPowderFrameSeconds),
-                                                   engine::CallFunc::create(this, &Scene::animateFidder)));
+                                                   engine::CallFunc::create(this, &Machine::animateFidder)));
 }
 
 void GamePlaySceneWashingMachine::bot()
@@ -356,7 +358,7 @@ void GamePlaySceneWashingMachine::rotateclothe()
     shakeNode(washClock, 5, 5, 0.1f);
     shakeNode(washClock, -12, -12, 0.05f);
     Music::playSound(kClockTick);
-    startWash(1, &Scene::back);
+    startWash(1, &Machine::back);
 }
 
 void GamePlaySceneWashingMachine::rotateclothe1()
@@ -366,7 +368,7 @@ void GamePlaySceneWashingMachine::rotateclothe1()
     shakeNode(washClock, -12, -12, 0.05f);
     Music::playSound(kClockTick);
     whitesTap->setVisible(true);
-    startWash(kLastWhite + 1, &Scene::back1);
+    startWash(kLastWhite + 1, &Machine::back1);
 }
 
 void GamePlaySceneWashingMachine::endWash(int firstGarment)
@@ -446,7 +448,7 @@ void GamePlaySceneWashingMachine::coloursLanded()
 {
     for (int k = kLastWhite + 1; k <= kGarments; ++k) garments[k]->stopAllActions();
     garments[kGarments]->runAction(
-        engine::Sequence::create(engine::Delay::create(0.5f), engine::CallFunc::create(this, &Scene::makefalsee4)));
+        engine::Sequence::create(engine::Delay::create(0.5f), engine::CallFunc::create(this, &Machine::makefalsee4)));
     fireBurst();
 }
 
