@@ -9,7 +9,6 @@
 #include <jansson.h>
 
 #include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <map>
 #include <string>
