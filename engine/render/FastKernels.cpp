@@ -59,9 +59,9 @@ Modulation modulationOf(Color4F tint)
 }
 
 // Modulates four premultiplied source pixels (lo: pixels 0 and 1, hi: 2 and 3; values, or
-// sums of 256ths when Scaled) and blends them onto the four destination pixels at d.
+// sums of 256ths when Scaled) and blends them onto the four destination pixels dst.
 template <BlendMode B, Tint K, bool Scaled>
-inline void blend4(uint8_t* d, Lanes lo, Lanes hi, const Modulation& m)
+inline Bytes blended(Bytes dst, Lanes lo, Lanes hi, const Modulation& m)
 {
     if constexpr (Scaled && K == Tint::None) {
         lo = (lo + 128) >> 8;
@@ -73,16 +73,36 @@ inline void blend4(uint8_t* d, Lanes lo, Lanes hi, const Modulation& m)
         lo = (lo * m.k + 128) >> 8;
         hi = (hi * m.k + 128) >> 8;
     }
-    const Bytes dst = loadBytes(d);
     if constexpr (B == BlendMode::Normal) {
         // s + d * (255 - sa) / 255, rounded; premultiplied sources keep it within 255, and
         // the packing cuts it there if a texture breaks that.
         lo += divide255(widenLow(dst) * (255 - alphas(lo)));
         hi += divide255(widenHigh(dst) * (255 - alphas(hi)));
-        storeBytes(d, pack(lo, hi));
+        return pack(lo, hi);
     } else {
-        storeBytes(d, addSaturated(pack(lo, hi), dst)); // "source alpha, one" on premultiplied colour
+        return addSaturated(pack(lo, hi), dst); // "source alpha, one" on premultiplied colour
     }
+}
+
+template <BlendMode B, Tint K, bool Scaled>
+inline void blend4(uint8_t* d, Lanes lo, Lanes hi, const Modulation& m)
+{
+    storeBytes(d, blended<B, K, Scaled>(loadBytes(d), lo, hi, m));
+}
+
+// One pixel, the first of lo.
+template <BlendMode B, Tint K, bool Scaled>
+inline void blend1(uint8_t* d, Lanes lo, const Modulation& m)
+{
+    const Bytes out = blended<B, K, Scaled>(fromWords(load32(d), 0, 0, 0), lo, Lanes{}, m);
+    const uint32_t word = ((Words)out)[0];
+    std::memcpy(d, &word, 4);
+}
+
+// Copies 0..4 pixels: the short ends of spans, where a call to memcpy would cost more.
+inline void copyPixels(uint8_t* to, const uint8_t* from, int pixels)
+{
+    for (int k = 0; k < pixels; ++k) std::memcpy(to + k * 4, from + k * 4, 4);
 }
 
 // Runs n pixels through blend4, four at a time. source(i, lo, hi) gives the block starting at
@@ -101,16 +121,16 @@ inline void runSpan(uint8_t* out, int n, const Modulation& m, const Source& sour
         const int rest = n - i;
         if (!source.tail(i, rest, lo, hi)) return;
         uint8_t block[16] = {};
-        std::memcpy(block, out + i * 4, static_cast<size_t>(rest) * 4);
+        copyPixels(block, out + i * 4, rest);
         blend4<B, K, Source::kScaled>(block, lo, hi, m);
-        std::memcpy(out + i * 4, block, static_cast<size_t>(rest) * 4);
+        copyPixels(out + i * 4, block, rest);
     }
 }
 
 inline Bytes loadPartial(const uint8_t* p, int pixels)
 {
     uint8_t block[16] = {};
-    std::memcpy(block, p, static_cast<size_t>(pixels) * 4);
+    copyPixels(block, p, pixels);
     return loadBytes(block);
 }
 
@@ -196,11 +216,14 @@ inline void tapOf(double v, double lo, double hi, int& index, int& weight)
 // the right texel's weight (0..256) in four lanes. Pairs never reach past a row: a column on the
 // last texel reads the pair before it with all the weight on the right.
 struct ColumnTable {
-    std::vector<int32_t> offset;
+    std::vector<int32_t> offset; // a multiple of four columns, the last one repeated
     std::vector<uint16_t> weight;
     bool consecutive = false; // every weight 0 and one texel after another: rows need no filter
     int firstTexel = 0;
     bool pairs = true; // false for a texture one texel wide: words, not pairs
+    // Columns [runFirst, runLast) step one texel at a time with one weight (a quad at scale 1):
+    // their texels are read straight along the row.
+    int runFirst = 0, runLast = 0;
 };
 
 void buildColumns(const TexelMap& map, int textureWidth, int lo, int hi, ColumnTable& t)
@@ -229,37 +252,77 @@ void buildColumns(const TexelMap& map, int textureWidth, int lo, int hi, ColumnT
         t.offset[j] = t.offset[n - 1];
         std::copy_n(&t.weight[(n - 1) * 4], 4, &t.weight[j * 4]);
     }
+    // The run through the middle column, grown both ways.
+    const auto inRun = [&](int j, int from) {
+        return t.offset[j] == t.offset[from] + (j - from) * 4 && t.weight[j * 4] == t.weight[from * 4];
+    };
+    const int mid = n / 2;
+    int first = mid, last = mid + 1;
+    while (first > 0 && inRun(first - 1, mid)) --first;
+    while (last < n && inRun(last, mid)) ++last;
+    t.runFirst = t.pairs ? first : 0;
+    t.runLast = t.pairs ? last : 0;
 }
 
-// One texture row filtered across into the table's columns (a multiple of four of them).
+// One texture row filtered across into the table's columns.
 void filterRow(const uint8_t* texRow, const ColumnTable& t, uint8_t* out)
 {
     const int n = static_cast<int>(t.offset.size());
     const int32_t* off = t.offset.data();
-    for (int j = 0; j < n; j += 4) {
-        Bytes p01, p23;
-        if (t.pairs) {
-            p01 = texelPairs(texRow + off[j], texRow + off[j + 1]);
-            p23 = texelPairs(texRow + off[j + 2], texRow + off[j + 3]);
-        } else {
-            const uint32_t a = load32(texRow + off[j]), b = load32(texRow + off[j + 1]);
-            const uint32_t c = load32(texRow + off[j + 2]), d = load32(texRow + off[j + 3]);
-            p01 = fromWords(a, b, a, b);
-            p23 = fromWords(c, d, c, d);
+    const uint16_t* weight = t.weight.data();
+    int j = 0;
+    const auto gathered = [&](int end) {
+        for (; j < end; j += 4) {
+            Bytes p01, p23;
+            if (t.pairs) {
+                p01 = texelPairs(texRow + off[j], texRow + off[j + 1]);
+                p23 = texelPairs(texRow + off[j + 2], texRow + off[j + 3]);
+            } else {
+                const uint32_t a = load32(texRow + off[j]), b = load32(texRow + off[j + 1]);
+                const uint32_t c = load32(texRow + off[j + 2]), d = load32(texRow + off[j + 3]);
+                p01 = fromWords(a, b, a, b);
+                p23 = fromWords(c, d, c, d);
+            }
+            if (allClear(p01 | p23)) {
+                storeBytes(out + j * 4, Bytes{});
+                continue;
+            }
+            const Lanes w01 = loadLanes(weight + j * 4), w23 = loadLanes(weight + j * 4 + 8);
+            const Lanes lo = (widenLow(p01) * (256 - w01) + widenHigh(p01) * w01 + 128) >> 8;
+            const Lanes hi = (widenLow(p23) * (256 - w23) + widenHigh(p23) * w23 + 128) >> 8;
+            storeBytes(out + j * 4, pack(lo, hi));
         }
-        const Lanes w01 = loadLanes(&t.weight[j * 4]), w23 = loadLanes(&t.weight[j * 4 + 8]);
-        const Lanes lo = (widenLow(p01) * (256 - w01) + widenHigh(p01) * w01 + 128) >> 8;
-        const Lanes hi = (widenLow(p23) * (256 - w23) + widenHigh(p23) * w23 + 128) >> 8;
-        storeBytes(out + j * 4, pack(lo, hi));
+    };
+    // Whole blocks inside the run read four texels and their right neighbours in two loads.
+    const int runStart = (t.runFirst + 3) & ~3, runEnd = t.runLast & ~3;
+    if (runEnd - runStart >= 4) {
+        gathered(runStart);
+        const Lanes right = splat(weight[runStart * 4]), left = 256 - right;
+        const uint8_t* src = texRow + off[runStart];
+        for (; j < runEnd; j += 4, src += 16) {
+            const Bytes a = loadBytes(src), b = loadBytes(src + 4);
+            if (allClear(a | b)) {
+                storeBytes(out + j * 4, Bytes{});
+                continue;
+            }
+            const Lanes lo = (widenLow(a) * left + widenLow(b) * right + 128) >> 8;
+            const Lanes hi = (widenHigh(a) * left + widenHigh(b) * right + 128) >> 8;
+            storeBytes(out + j * 4, pack(lo, hi));
+        }
     }
+    gathered(n);
 }
 
 // The last two filtered rows, kept while the frame rows move along the texture.
 class FilteredRows {
 public:
-    FilteredRows(const Frame& texture, const ColumnTable& columns) : texture_(texture), columns_(columns)
+    FilteredRows(const Frame& texture, const ColumnTable& columns, std::vector<uint8_t> (&buffers)[2])
+        : texture_(texture), columns_(columns)
     {
-        for (Slot& s : slots_) s.pixels.resize(columns.offset.size() * 4);
+        for (int i = 0; i < 2; ++i) {
+            buffers[i].resize(columns.offset.size() * 4);
+            slots_[i].pixels = buffers[i].data();
+        }
     }
 
     // Texture rows a and b filtered; b is read only when wantB.
@@ -276,7 +339,7 @@ public:
 
 private:
     struct Slot {
-        std::vector<uint8_t> pixels;
+        uint8_t* pixels = nullptr;
         int row = -1;
     };
 
@@ -284,12 +347,12 @@ private:
     const uint8_t* fill(int texRow, int keep)
     {
         for (Slot& s : slots_) {
-            if (s.row == texRow) return s.pixels.data();
+            if (s.row == texRow) return s.pixels;
         }
         Slot& s = slots_[0].row == keep ? slots_[1] : slots_[0];
         s.row = texRow;
-        filterRow(texture_.row(texRow), columns_, s.pixels.data());
-        return s.pixels.data();
+        filterRow(texture_.row(texRow), columns_, s.pixels);
+        return s.pixels;
     }
 
     const Frame& texture_;
@@ -314,9 +377,18 @@ void drawUpright(Frame& target, const QuadSpans& spans, const TexturedSpanJob& j
     }
     if (lo >= hi) return;
 
-    thread_local ColumnTable columns;
+    // Kept between quads so that drawing allocates nothing; reached once (each thread_local
+    // access may be a call).
+    struct Scratch {
+        ColumnTable columns;
+        std::vector<uint8_t> buffers[2];
+    };
+    thread_local Scratch scratch;
+    Scratch& kept = scratch;
+    ColumnTable& columns = kept.columns;
+    std::vector<uint8_t>(&buffers)[2] = kept.buffers;
     buildColumns(map, tex.width(), lo, hi, columns);
-    FilteredRows filtered(tex, columns);
+    FilteredRows filtered(tex, columns, buffers);
     const bool straightCopy = columns.consecutive && K == Tint::None && B == BlendMode::Normal && job.textureOpaque;
 
     for (int row = spans.firstRow(); row <= spans.lastRow(); ++row) {
@@ -350,9 +422,11 @@ void drawUpright(Frame& target, const QuadSpans& spans, const TexturedSpanJob& j
 
 // ---- Rotated quads -------------------------------------------------------------------------
 
-// The pixels i in [0, n) where lo <= start + step * i <= hi, as [first, last); first >= last
-// when none. Estimated in floating point, then settled exactly on the integers.
-inline void insideRange(int64_t start, int64_t step, int64_t lo, int64_t hi, int n, int& first, int& last)
+// A run of the pixels i in [0, n) where lo <= start + step * i <= hi, as [first, last): all
+// of them give or take one at either end, the ones it leaves out go the careful way. Estimated
+// in floating point (inverse: 1 / step), then checked exactly at both ends.
+inline void insideRange(int64_t start, int64_t step, double inverse, int64_t lo, int64_t hi, int n, int& first,
+                        int& last)
 {
     const auto inside = [&](int i) {
         const int64_t v = start + step * i;
@@ -363,101 +437,58 @@ inline void insideRange(int64_t start, int64_t step, int64_t lo, int64_t hi, int
         last = inside(0) ? n : 0;
         return;
     }
-    double a = static_cast<double>(lo - start) / static_cast<double>(step);
-    double b = static_cast<double>(hi - start) / static_cast<double>(step);
+    double a = static_cast<double>(lo - start) * inverse;
+    double b = static_cast<double>(hi - start) * inverse;
     if (a > b) std::swap(a, b);
     int f = static_cast<int>(std::clamp(std::ceil(a), 0.0, static_cast<double>(n)));
     int l = static_cast<int>(std::clamp(std::floor(b) + 1, 0.0, static_cast<double>(n)));
-    // The estimate is off by at most one either way; the pixels inside form one run.
-    if (f < n && !inside(f)) ++f;
-    if (f > 0 && f <= n && inside(f - 1)) --f;
-    if (l > 0 && !inside(l - 1)) --l;
-    if (l < n && inside(l)) ++l;
-    if (f >= n || !inside(f)) {
-        first = last = 0;
-        return;
-    }
+    while (f < l && !inside(f)) ++f;
+    while (l > f && !inside(l - 1)) --l;
     first = f;
-    last = std::max(l, f);
-}
-
-// Combined bilinear weights of four pixels (lanes 0..3) from their right and lower weights
-// (0..255) in lanes 0..3 and 4..7 of one vector: w00 + w10 + w01 + w11 = 256.
-struct Weights {
-    Lanes w00, w10, w01, w11;
-};
-
-inline Weights weightsOf(Lanes fxy)
-{
-    const Lanes fyx = swapHalves(fxy);
-    Weights w;
-    w.w11 = (fxy * fyx + 128) >> 8;
-    w.w10 = fxy - w.w11;
-    w.w01 = fyx - w.w11;
-    w.w00 = 256 - fxy - fyx + w.w11;
-    return w;
+    last = l;
 }
 
 // Two pixels from their texel pairs (upper row: left texels, right texels; lower row alike)
-// and weights spread over their channels, as sums of 256ths: at most 255 * 256.
-inline Lanes bilinear2(Bytes upper, Bytes lower, Lanes w00, Lanes w10, Lanes w01, Lanes w11)
+// and their right and lower weights (0..255) spread over their channels, with combined weights
+// w00 + w10 + w01 + w11 = 256; as sums of 256ths, at most 255 * 256.
+inline Lanes bilinear2(Bytes upper, Bytes lower, Lanes fx, Lanes fy)
 {
+    const Lanes w11 = (fx * fy + 128) >> 8;
+    const Lanes w10 = fx - w11, w01 = fy - w11, w00 = 256 - fx - fy + w11;
     return widenLow(upper) * w00 + widenHigh(upper) * w10 + widenLow(lower) * w01 + widenHigh(lower) * w11;
 }
 
-inline void bilinear4(Bytes upper01, Bytes lower01, Bytes upper23, Bytes lower23, const Weights& w, Lanes& lo,
-                      Lanes& hi)
-{
-    lo = bilinear2(upper01, lower01, spreadLow(w.w00), spreadLow(w.w10), spreadLow(w.w01), spreadLow(w.w11));
-    hi = bilinear2(upper23, lower23, spreadHigh(w.w00), spreadHigh(w.w10), spreadHigh(w.w01), spreadHigh(w.w11));
-}
+// Texel coordinates in 16.16 fixed point along one frame row. Pictures are at most 16384
+// texels a side, so they fit 32 bits with room to spare.
+constexpr int kFraction = 16;
+constexpr int32_t kHalfStep = 1 << 7; // half of 1/256 texel: weights are rounded, not cut
 
-// Texel coordinates in fixed point with `bits` fractional bits, along one frame row.
 struct Stepper {
     const uint8_t* texels;
     int32_t pitch;
-    int bits;
     int32_t minX, maxX, minY, maxY; // clamping bounds
-    int32_t half;                   // half of 1/256 texel: weights are rounded, not cut
     int32_t dx, dy;                 // per pixel
 };
 
-// Pixels whose coordinates may need clamping: each texel fetched on its own, a neighbour with
-// weight 0 never read (it may lie beyond the picture).
-struct ClampedSource {
-    static constexpr bool kScaled = true;
-    const Stepper& st;
-    int32_t x, y; // at pixel 0
-    void taps(int i, uint32_t& t00, uint32_t& t10, uint32_t& t01, uint32_t& t11, uint16_t& fx, uint16_t& fy) const
-    {
-        const int32_t cx = std::clamp(x + st.dx * i, st.minX, st.maxX) + st.half;
-        const int32_t cy = std::clamp(y + st.dy * i, st.minY, st.maxY) + st.half;
-        const int shift = st.bits - 8;
-        fx = static_cast<uint16_t>((cx >> shift) & 255);
-        fy = static_cast<uint16_t>((cy >> shift) & 255);
-        const uint8_t* p0 = st.texels + (cy >> st.bits) * st.pitch + (cx >> st.bits) * 4;
+// Pixels whose coordinates may need clamping, one at a time: each texel fetched on its own, a
+// neighbour with weight 0 never read (it may lie beyond the picture).
+template <BlendMode B, Tint K>
+void drawClamped(uint8_t* out, int n, const Stepper& st, int32_t x, int32_t y, const Modulation& m)
+{
+    for (int i = 0; i < n; ++i, out += 4, x += st.dx, y += st.dy) {
+        const int32_t cx = std::clamp(x, st.minX, st.maxX) + kHalfStep;
+        const int32_t cy = std::clamp(y, st.minY, st.maxY) + kHalfStep;
+        const uint16_t fx = static_cast<uint16_t>((cx >> (kFraction - 8)) & 255);
+        const uint16_t fy = static_cast<uint16_t>((cy >> (kFraction - 8)) & 255);
+        const uint8_t* p0 = st.texels + static_cast<ptrdiff_t>(cy >> kFraction) * st.pitch + (cx >> kFraction) * 4;
         const uint8_t* p1 = fy ? p0 + st.pitch : p0;
         const int right = fx ? 4 : 0;
-        t00 = load32(p0);
-        t10 = load32(p0 + right);
-        t01 = load32(p1);
-        t11 = load32(p1 + right);
+        const uint32_t t00 = load32(p0), t10 = load32(p0 + right), t01 = load32(p1), t11 = load32(p1 + right);
+        if ((t00 | t10 | t01 | t11) == 0) continue;
+        const Lanes s = bilinear2(fromWords(t00, 0, t10, 0), fromWords(t01, 0, t11, 0), splat(fx), splat(fy));
+        blend1<B, K, true>(out, s, m);
     }
-    bool block(int i, int count, Lanes& lo, Lanes& hi) const
-    {
-        uint32_t t00[4] = {}, t10[4] = {}, t01[4] = {}, t11[4] = {};
-        uint16_t fx[4] = {}, fy[4] = {};
-        for (int k = 0; k < count; ++k) taps(i + k, t00[k], t10[k], t01[k], t11[k], fx[k], fy[k]);
-        const Bytes u01 = fromWords(t00[0], t00[1], t10[0], t10[1]), l01 = fromWords(t01[0], t01[1], t11[0], t11[1]);
-        const Bytes u23 = fromWords(t00[2], t00[3], t10[2], t10[3]), l23 = fromWords(t01[2], t01[3], t11[2], t11[3]);
-        if (allClear(u01 | l01 | u23 | l23)) return false;
-        const Weights w = weightsOf(Lanes{fx[0], fx[1], fx[2], fx[3], fy[0], fy[1], fy[2], fy[3]});
-        bilinear4(u01, l01, u23, l23, w, lo, hi);
-        return true;
-    }
-    bool operator()(int i, Lanes& lo, Lanes& hi) const { return block(i, 4, lo, hi); }
-    bool tail(int i, int rest, Lanes& lo, Lanes& hi) const { return block(i, rest, lo, hi); }
-};
+}
 
 // Whole blocks of pixels whose coordinates stay inside the picture with a neighbour to the
 // right and below: no clamping, and each 2x2 block is two 8-byte loads.
@@ -468,42 +499,33 @@ void drawInterior(uint8_t* out, int blocks, const Stepper& st, int32_t x, int32_
     const Modulation mod = m;
     const uint8_t* const texels = st.texels;
     const ptrdiff_t pitch = st.pitch;
-    const int bits = st.bits, shift = st.bits - 8;
     const int32_t dx = st.dx, dy = st.dy;
-    // The coordinates of the block's four pixels, one per word.
-    typedef int32_t Coords __attribute__((vector_size(16)));
-    const Coords lanes{0, 1, 2, 3};
-    Coords cx = lanes * dx + (x + st.half), cy = lanes * dy + (y + st.half);
-    int32_t px = x + st.half, py = y + st.half;
+    int32_t px = x + kHalfStep, py = y + kHalfStep;
+    // The low 16 bits of each pixel's coordinates, spread over its channels: their high byte
+    // is its weight. Adding the low bits of the step keeps them exact.
+    const auto spread = [](int32_t c, int32_t d, int k) {
+        const uint16_t a = static_cast<uint16_t>(c + d * k), b = static_cast<uint16_t>(c + d * (k + 1));
+        return Lanes{a, a, a, a, b, b, b, b};
+    };
+    Lanes fx01 = spread(px, dx, 0), fx23 = spread(px, dx, 2), fy01 = spread(py, dy, 0), fy23 = spread(py, dy, 2);
+    const Lanes stepX = splat(static_cast<uint16_t>(dx * 4)), stepY = splat(static_cast<uint16_t>(dy * 4));
     for (int b = 0; b < blocks; ++b, out += 16) {
         const uint8_t* p[4];
         for (int k = 0; k < 4; ++k) {
-            p[k] = texels + static_cast<ptrdiff_t>(py >> bits) * pitch + static_cast<ptrdiff_t>(px >> bits) * 4;
+            p[k] = texels + static_cast<ptrdiff_t>(py >> kFraction) * pitch + static_cast<ptrdiff_t>(px >> kFraction) * 4;
             px += dx;
             py += dy;
         }
         const Bytes u01 = texelPairs(p[0], p[1]), l01 = texelPairs(p[0] + pitch, p[1] + pitch);
         const Bytes u23 = texelPairs(p[2], p[3]), l23 = texelPairs(p[2] + pitch, p[3] + pitch);
-        const Lanes fxy = packWords((Words)((cx >> shift) & 255), (Words)((cy >> shift) & 255));
-        cx += dx * 4;
-        cy += dy * 4;
+        const Lanes wx01 = fx01 >> 8, wx23 = fx23 >> 8, wy01 = fy01 >> 8, wy23 = fy23 >> 8;
+        fx01 += stepX;
+        fx23 += stepX;
+        fy01 += stepY;
+        fy23 += stepY;
         if (allClear(u01 | l01 | u23 | l23)) continue;
-        Lanes lo, hi;
-        bilinear4(u01, l01, u23, l23, weightsOf(fxy), lo, hi);
-        blend4<B, K, true>(out, lo, hi, mod);
+        blend4<B, K, true>(out, bilinear2(u01, l01, wx01, wy01), bilinear2(u23, l23, wx23, wy23), mod);
     }
-}
-
-// Fractional bits for coordinates of a texture this size: as many as leave room for the
-// integer part and a margin, so that stepping along a long row hardly drifts.
-inline int fractionBitsFor(int width, int height)
-{
-    int size = std::max(width, height) + 2, intBits = 0;
-    while (size > 0) {
-        ++intBits;
-        size >>= 1;
-    }
-    return std::clamp(30 - intBits, 8, 20);
 }
 
 template <BlendMode B, Tint K>
@@ -511,45 +533,48 @@ void drawRotated(Frame& target, const QuadSpans& spans, const TexturedSpanJob& j
 {
     const TexelMap& map = job.map;
     const Frame& tex = job.texels;
+    constexpr double kOne = 1 << kFraction;
+    constexpr double kLimit = 1 << 30;
+    // Clamped before conversion: the start of a span of a far-off quad must not overflow.
+    const auto fixed = [&](double v) { return static_cast<int32_t>(std::floor(std::clamp(v * kOne, -kLimit, kLimit) + 0.5)); };
     Stepper st;
     st.texels = tex.data();
     st.pitch = tex.width() * 4;
-    st.bits = fractionBitsFor(tex.width(), tex.height());
-    const double one = std::ldexp(1.0, st.bits);
-    const double limit = std::ldexp(1.0, 30);
-    // Clamped before conversion: the start of a span of a far-off quad must not overflow.
-    const auto fixed = [&](double v) { return static_cast<int32_t>(std::floor(std::clamp(v * one, -limit, limit) + 0.5)); };
-    st.minX = static_cast<int32_t>(std::ceil(map.minX * one));
-    st.maxX = static_cast<int32_t>(std::floor(map.maxX * one));
-    st.minY = static_cast<int32_t>(std::ceil(map.minY * one));
-    st.maxY = static_cast<int32_t>(std::floor(map.maxY * one));
-    st.half = 1 << (st.bits - 9);
+    st.minX = static_cast<int32_t>(std::ceil(map.minX * kOne));
+    st.maxX = static_cast<int32_t>(std::floor(map.maxX * kOne));
+    st.minY = static_cast<int32_t>(std::ceil(map.minY * kOne));
+    st.maxY = static_cast<int32_t>(std::floor(map.maxY * kOne));
     st.dx = fixed(map.xPx);
     st.dy = fixed(map.yPx);
+    const double inverseX = st.dx ? 1.0 / st.dx : 0.0, inverseY = st.dy ? 1.0 / st.dy : 0.0;
     // Inside: the rounded coordinate's texel has a right and a lower neighbour.
-    const int64_t innerMaxX = std::min<int64_t>(st.maxX, (int64_t(tex.width() - 1) << st.bits) - 1 - st.half);
-    const int64_t innerMaxY = std::min<int64_t>(st.maxY, (int64_t(tex.height() - 1) << st.bits) - 1 - st.half);
+    const int64_t innerMaxX = std::min<int64_t>(st.maxX, (int64_t(tex.width() - 1) << kFraction) - 1 - kHalfStep);
+    const int64_t innerMaxY = std::min<int64_t>(st.maxY, (int64_t(tex.height() - 1) << kFraction) - 1 - kHalfStep);
+    // Long rows restart from the exact mapping now and then, so that the rounding of the step
+    // never adds up to more than a fraction of a weight step.
+    constexpr int kChunk = 256;
     for (int row = spans.firstRow(); row <= spans.lastRow(); ++row) {
         int x0, x1;
         spans.span(row, x0, x1);
-        if (x0 >= x1) continue;
-        const int32_t x = fixed(map.xPx * x0 + map.xRow * row + map.x0);
-        const int32_t y = fixed(map.yPx * x0 + map.yRow * row + map.y0);
-        uint8_t* out = target.row(row) + static_cast<size_t>(x0) * 4;
-        const int n = x1 - x0;
-        int fx, lx, fy, ly;
-        insideRange(x, st.dx, st.minX, innerMaxX, n, fx, lx);
-        insideRange(y, st.dy, st.minY, innerMaxY, n, fy, ly);
-        const int first = std::max(fx, fy);
-        const int blocks = std::max(0, std::min(lx, ly) - first) / 4;
-        if (blocks == 0) {
-            runSpan<B, K>(out, n, m, ClampedSource{st, x, y});
-            continue;
+        for (int c0 = x0; c0 < x1; c0 += kChunk) {
+            const int n = std::min(kChunk, x1 - c0);
+            const int32_t x = fixed(map.xPx * c0 + map.xRow * row + map.x0);
+            const int32_t y = fixed(map.yPx * c0 + map.yRow * row + map.y0);
+            uint8_t* out = target.row(row) + static_cast<size_t>(c0) * 4;
+            int fx, lx, fy, ly;
+            insideRange(x, st.dx, inverseX, st.minX, innerMaxX, n, fx, lx);
+            insideRange(y, st.dy, inverseY, st.minY, innerMaxY, n, fy, ly);
+            const int first = std::max(fx, fy);
+            const int blocks = std::max(0, std::min(lx, ly) - first) / 4;
+            if (blocks == 0) {
+                drawClamped<B, K>(out, n, st, x, y, m);
+                continue;
+            }
+            const int last = first + blocks * 4;
+            drawClamped<B, K>(out, first, st, x, y, m);
+            drawInterior<B, K>(out + first * 4, blocks, st, x + st.dx * first, y + st.dy * first, m);
+            drawClamped<B, K>(out + last * 4, n - last, st, x + st.dx * last, y + st.dy * last, m);
         }
-        const int last = first + blocks * 4;
-        runSpan<B, K>(out, first, m, ClampedSource{st, x, y});
-        drawInterior<B, K>(out + first * 4, blocks, st, x + st.dx * first, y + st.dy * first, m);
-        runSpan<B, K>(out + last * 4, n - last, m, ClampedSource{st, x + st.dx * last, y + st.dy * last});
     }
 }
 

@@ -125,6 +125,17 @@ inline Lanes packWords(Words a, Words b)
 #endif
 }
 
+// The texel indices y * width + x of four pixels from their columns x and rows y, all of them
+// (and width) from 0 to 32767.
+inline Words texelIndices(Words x, Words y, int width)
+{
+#ifdef PB_PIXEL_LANES_SSE2
+    return (Words)_mm_madd_epi16((__m128i)(x | (y << 16)), _mm_set1_epi32(1 | (width << 16)));
+#else
+    return y * static_cast<uint32_t>(width) + x;
+#endif
+}
+
 // Lanes 4..7 then 0..3.
 inline Lanes swapHalves(Lanes v) { return (Lanes)__builtin_shufflevector((Halves)v, (Halves)v, 1, 0); }
 

@@ -55,13 +55,8 @@ QuadSpans::QuadSpans(const Vec2 (&corners)[4], int width, int height) : width_(w
     }
 }
 
-void QuadSpans::span(int row, int& x0, int& x1) const
+void QuadSpans::slantedSpan(int row, int& x0, int& x1) const
 {
-    if (upright_) {
-        x0 = rectX0_;
-        x1 = rectX1_;
-        return;
-    }
     const double yc = row + 0.5;
     double left = INFINITY, right = -INFINITY;
     for (int i = 0; i < edgeCount_; ++i) {

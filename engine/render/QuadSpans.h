@@ -16,9 +16,19 @@ public:
     int firstRow() const { return firstRow_; }
     int lastRow() const { return lastRow_; }
     // The covered pixels of a row, [x0, x1); x0 >= x1 when none. Clipped to the frame.
-    void span(int row, int& x0, int& x1) const;
+    void span(int row, int& x0, int& x1) const
+    {
+        if (upright_) {
+            x0 = rectX0_;
+            x1 = rectX1_;
+            return;
+        }
+        slantedSpan(row, x0, x1);
+    }
 
 private:
+    void slantedSpan(int row, int& x0, int& x1) const;
+
     struct Edge {
         double x0, y0, y1; // lower-y endpoint first, so shared edges compute alike
         double slope;      // x per y
