@@ -64,7 +64,7 @@ std::vector<TraceEvent> play(const char* script, const headless::TemporaryDirect
     const std::string trace = dir.path() + "trace.jsonl";
     const int status = runner_process::run({"--script", std::string(PB_SOURCE_DIR) + "/scripts/play/" + script,
                                             "--writable", dir.path(), "--trace", trace, "--shots",
-                                            dir.path() + "shots", "--assets", PB_ASSET_DIR},
+                                            dir.path() + "shots", "--assets", PB_ASSET_DIR, "--no-draw"},
                                            dir.path() + "stderr.txt");
     EXPECT_EQ(status, 0) << runner_process::tail(runner_process::readAll(dir.path() + "stderr.txt"));
     return readTrace(trace);

@@ -37,7 +37,8 @@ Played play(const char* script, const headless::TemporaryDirectory& dir)
 {
     const std::string trace = dir.path() + "trace.jsonl";
     const int status = runner_process::run({"--script", std::string(PB_SOURCE_DIR) + "/scripts/play/" + script,
-                                            "--trace", trace, "--shots", dir.path() + "shots", "--assets", PB_ASSET_DIR},
+                                            "--trace", trace, "--shots", dir.path() + "shots", "--assets", PB_ASSET_DIR,
+                                            "--no-draw"},
                                            dir.path() + "stderr.txt");
     EXPECT_EQ(status, 0) << runner_process::tail(runner_process::readAll(dir.path() + "stderr.txt"));
 

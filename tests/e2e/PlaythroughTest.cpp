@@ -108,7 +108,7 @@ TEST_P(PlaythroughScript, PlaysToTheEndWithTheExpectedTrace)
     headless::TemporaryDirectory dir("pb-play-");
     const std::string trace = dir.path() + "trace.jsonl";
     const int status = runner_process::run({"--script", std::string(PB_SOURCE_DIR) + "/scripts/play/" + p.script, "--trace",
-                                  trace, "--shots", dir.path() + "shots", "--assets", PB_ASSET_DIR},
+                                  trace, "--shots", dir.path() + "shots", "--assets", PB_ASSET_DIR, "--no-draw"},
                                  dir.path() + "stderr.txt");
     const std::string err = readAll(dir.path() + "stderr.txt");
     ASSERT_EQ(status, 0) << runner_process::tail(err);
