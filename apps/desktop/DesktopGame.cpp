@@ -167,7 +167,7 @@ int DesktopGame::run()
                                                    "Open the page", "Stay in the game");
             };
             engine::MessageBox::setBackend([&window](const std::string& text, const std::string& title) {
-                engine::SdlDialogs::showNotice(window.handle(), title, text);
+                engine::SdlDialogs::showNotice(window.handle(), title.empty() ? "Pebblebrook" : title, text);
             });
         }
         actions.openLink = [&opener](const std::string& link) { return opener.open(link); };
@@ -233,6 +233,7 @@ int DesktopGame::run()
 
         session.start();
         window.present(session.currentFrame());
+        uint64_t presentedFrame = director.frameCount();
         while (!quit) {
             SDL_Event e;
             while (!quit && SDL_PollEvent(&e)) handle(e);
@@ -253,7 +254,12 @@ int DesktopGame::run()
                 }
                 session.runFrame();
             }
-            if (due > 0 && !quit) window.present(director.frame());
+            // Only a new frame is uploaded: while the game is in the background (a script's
+            // "background") the loop keeps time but the picture stands still.
+            if (due > 0 && !quit && director.frameCount() != presentedFrame) {
+                presentedFrame = director.frameCount();
+                window.present(director.frame());
+            }
             if (desktopHost.pending() > 0) {
                 desktopHost.runPending();
                 // A dialog held the loop; that time owes no frames.

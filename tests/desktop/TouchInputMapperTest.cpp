@@ -26,11 +26,12 @@ SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT,
     return e;
 }
 
-SDL_Event mouseMotion(int x, int y, Uint32 which = 0)
+SDL_Event mouseMotion(int x, int y, Uint32 which = 0, Uint32 buttons = SDL_BUTTON_LMASK)
 {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
     e.motion.which = which;
+    e.motion.state = buttons;
     e.motion.x = x;
     e.motion.y = y;
     return e;
@@ -119,7 +120,7 @@ TEST(TouchInputMapper, MouseClicksAndDragsAreOneFinger)
         {"drag",
          {mouseButton(SDL_MOUSEBUTTONDOWN, 100, 40), mouseMotion(200, 140), mouseButton(SDL_MOUSEBUTTONUP, 300, 240)},
          "B0@100,600 M0@200,500 E0@300,400"},
-        {"moving with no button held is no touch", {mouseMotion(200, 140), mouseMotion(210, 150)}, ""},
+        {"moving with no button held is no touch", {mouseMotion(200, 140, 0, 0), mouseMotion(210, 150)}, ""},
         {"the right button is no touch",
          {mouseButton(SDL_MOUSEBUTTONDOWN, 100, 40, SDL_BUTTON_RIGHT), mouseButton(SDL_MOUSEBUTTONUP, 100, 40, SDL_BUTTON_RIGHT)},
          ""},
@@ -127,10 +128,14 @@ TEST(TouchInputMapper, MouseClicksAndDragsAreOneFinger)
          {mouseButton(SDL_MOUSEBUTTONDOWN, 100, 40), mouseButton(SDL_MOUSEBUTTONUP, 100, 40, SDL_BUTTON_RIGHT),
           mouseButton(SDL_MOUSEBUTTONUP, 110, 40)},
          "B0@100,600 E0@110,600"},
-        {"a second press without a release starts nothing new",
+        {"a release lost to a dialog: the next press cancels the old touch and starts anew",
          {mouseButton(SDL_MOUSEBUTTONDOWN, 100, 40), mouseButton(SDL_MOUSEBUTTONDOWN, 200, 40),
           mouseButton(SDL_MOUSEBUTTONUP, 200, 40)},
-         "B0@100,600 E0@200,600"},
+         "B0@100,600 C0@100,600 B0@200,600 E0@200,600"},
+        {"a release lost to a dialog: moving without the button cancels the touch",
+         {mouseButton(SDL_MOUSEBUTTONDOWN, 100, 40), mouseMotion(150, 40, 0, 0), mouseMotion(160, 40),
+          mouseButton(SDL_MOUSEBUTTONUP, 160, 40)},
+         "B0@100,600 C0@100,600"},
         {"a release with nothing held is ignored", {mouseButton(SDL_MOUSEBUTTONUP, 100, 40)}, ""},
     };
     for (const Case& c : cases) {

@@ -45,8 +45,19 @@ std::vector<TouchInputMapper::TouchEvent> TouchInputMapper::map(const SDL_Event&
 
 std::vector<TouchInputMapper::TouchEvent> TouchInputMapper::mapMouse(const SDL_Event& event)
 {
+    std::vector<TouchEvent> out;
+    // The release went to another window (a dialog took the mouse): the touch it would have
+    // ended is cancelled where it was last seen, so the next press is a touch of its own.
+    auto cancelLost = [&] {
+        if (mouseDown_) out.push_back({TouchPhase::Cancelled, kMouseTouchId, mouseLast_});
+        mouseDown_ = false;
+    };
     if (event.type == SDL_MOUSEMOTION) {
         if (!mouseDown_) return {};
+        if ((event.motion.state & SDL_BUTTON_LMASK) == 0) {
+            cancelLost();
+            return out;
+        }
         mapping_.toGame(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), &mouseLast_);
         return {{TouchPhase::Moved, kMouseTouchId, mouseLast_}};
     }
@@ -54,11 +65,12 @@ std::vector<TouchInputMapper::TouchEvent> TouchInputMapper::mapMouse(const SDL_E
     Vec2 at;
     const bool onFrame = mapping_.toGame(static_cast<float>(event.button.x), static_cast<float>(event.button.y), &at);
     if (event.type == SDL_MOUSEBUTTONDOWN) {
-        // A second press without a release (the release went to another window) starts afresh.
-        if (mouseDown_ || !onFrame) return {};
+        cancelLost();
+        if (!onFrame) return out;
         mouseDown_ = true;
         mouseLast_ = at;
-        return {{TouchPhase::Began, kMouseTouchId, at}};
+        out.push_back({TouchPhase::Began, kMouseTouchId, at});
+        return out;
     }
     if (!mouseDown_) return {};
     mouseDown_ = false;

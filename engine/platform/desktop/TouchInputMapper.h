@@ -31,7 +31,9 @@ public:
     const LetterboxMapping& mapping() const { return mapping_; }
 
     // The touches one window event makes (none for most events). A touch begins only on the
-    // frame, not on the bars; once begun it follows the pointer, held to the frame's edge.
+    // frame, not on the bars; once begun it follows the pointer, held to the frame's edge. A
+    // mouse touch whose release went elsewhere (a dialog) is cancelled at the next press or
+    // at a move without the button.
     std::vector<TouchEvent> map(const SDL_Event& event);
     // Cancels every touch in progress (the window lost its focus in the middle of a drag).
     std::vector<TouchEvent> cancelAll();
