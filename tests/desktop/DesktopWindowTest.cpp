@@ -195,7 +195,12 @@ class DesktopWindowTest : public ::testing::Test {
 protected:
     std::map<std::string, std::string> gameEnv(const std::string& display) const
     {
-        return {{"DISPLAY", display},
+        // In sanitizer builds: SDL's X11 and D-Bus libraries leak a few blocks at exit and are
+        // unloaded before the report, so the leaks cannot be told apart by library; the game's
+        // own code is leak-checked in the other tests.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        return {{"ASAN_OPTIONS", std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0"},
+                {"DISPLAY", display},
                 {"WAYLAND_DISPLAY", ""},
                 {"SDL_AUDIODRIVER", "dummy"},
                 {"SDL_VIDEODRIVER", ""},
