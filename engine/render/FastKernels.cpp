@@ -99,6 +99,16 @@ inline void blend1(uint8_t* d, Lanes lo, const Modulation& m)
     std::memcpy(d, &word, 4);
 }
 
+// Two pixels from their texel pairs (upper row: left texels, right texels; lower row alike)
+// and their right and lower weights (0..255) spread over their channels, with combined weights
+// w00 + w10 + w01 + w11 = 256; as sums of 256ths, at most 255 * 256.
+inline Lanes bilinear2(Bytes upper, Bytes lower, Lanes fx, Lanes fy)
+{
+    const Lanes w11 = (fx * fy + 128) >> 8;
+    const Lanes w10 = fx - w11, w01 = fy - w11, w00 = 256 - fx - fy + w11;
+    return widenLow(upper) * w00 + widenHigh(upper) * w10 + widenLow(lower) * w01 + widenHigh(lower) * w11;
+}
+
 // Copies 0..4 pixels: the short ends of spans, where a call to memcpy would cost more.
 inline void copyPixels(uint8_t* to, const uint8_t* from, int pixels)
 {
@@ -108,23 +118,30 @@ inline void copyPixels(uint8_t* to, const uint8_t* from, int pixels)
 // Runs n pixels through blend4, four at a time. source(i, lo, hi) gives the block starting at
 // pixel i and returns false when it is all clear; source.tail(i, rest, lo, hi) gives the last,
 // short block (rest pixels, 1..3) without reading beyond what those pixels need. Source::kScaled
-// tells whether it gives values or sums of 256ths.
+// tells whether it gives values or sums of 256ths. When both the source (source.whole) and the
+// frame past the span (frameWhole) can be read a block further, the short block is read whole
+// and only its first pixels are written.
 template <BlendMode B, Tint K, class Source>
-inline void runSpan(uint8_t* out, int n, const Modulation& m, const Source& source)
+inline void runSpan(uint8_t* out, int n, const Modulation& m, const Source& source, bool frameWhole = false)
 {
     int i = 0;
     Lanes lo, hi;
     for (; i + 4 <= n; i += 4) {
         if (source(i, lo, hi)) blend4<B, K, Source::kScaled>(out + i * 4, lo, hi, m);
     }
-    if (i < n) {
-        const int rest = n - i;
-        if (!source.tail(i, rest, lo, hi)) return;
-        uint8_t block[16] = {};
-        copyPixels(block, out + i * 4, rest);
-        blend4<B, K, Source::kScaled>(block, lo, hi, m);
-        copyPixels(out + i * 4, block, rest);
+    if (i == n) return;
+    const int rest = n - i;
+    if (frameWhole && source.whole) {
+        if (!source(i, lo, hi)) return;
+        const Words px = (Words)blended<B, K, Source::kScaled>(loadBytes(out + i * 4), lo, hi, m);
+        for (int k = 0; k < rest; ++k) std::memcpy(out + (i + k) * 4, &px[k], 4);
+        return;
     }
+    if (!source.tail(i, rest, lo, hi)) return;
+    uint8_t block[16] = {};
+    copyPixels(block, out + i * 4, rest);
+    blend4<B, K, Source::kScaled>(block, lo, hi, m);
+    copyPixels(out + i * 4, block, rest);
 }
 
 inline Bytes loadPartial(const uint8_t* p, int pixels)
@@ -138,6 +155,7 @@ inline Bytes loadPartial(const uint8_t* p, int pixels)
 struct RowSource {
     static constexpr bool kScaled = false;
     const uint8_t* src;
+    bool whole; // a block past the end can be read
     bool operator()(int i, Lanes& lo, Lanes& hi) const { return widened(loadBytes(src + i * 4), lo, hi); }
     bool tail(int i, int rest, Lanes& lo, Lanes& hi) const { return widened(loadPartial(src + i * 4, rest), lo, hi); }
     static bool widened(Bytes b, Lanes& lo, Lanes& hi)
@@ -155,6 +173,7 @@ struct TwoRowSource {
     const uint8_t* upper;
     const uint8_t* lower;
     Lanes wUpper, wLower;
+    bool whole; // a block past the end can be read
     bool operator()(int i, Lanes& lo, Lanes& hi) const
     {
         return blended(loadBytes(upper + i * 4), loadBytes(lower + i * 4), lo, hi);
@@ -175,6 +194,7 @@ struct TwoRowSource {
 // One colour for every pixel.
 struct SolidSource {
     static constexpr bool kScaled = false;
+    static constexpr bool whole = true;
     Lanes s;
     bool operator()(int, Lanes& lo, Lanes& hi) const
     {
@@ -183,22 +203,6 @@ struct SolidSource {
     }
     bool tail(int, int, Lanes& lo, Lanes& hi) const { return (*this)(0, lo, hi); }
 };
-
-// A row of opaque-or-not texels laid over the frame unchanged in colour (no tint, normal
-// blending): opaque blocks are stored as they are, the rest blended.
-inline void blendRowOver(uint8_t* out, const uint8_t* src, int n, const Modulation& m)
-{
-    int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        const Bytes b = loadBytes(src + i * 4);
-        if (allOpaque(b)) {
-            storeBytes(out + i * 4, b);
-        } else if (!allClear(b)) {
-            blend4<BlendMode::Normal, Tint::None, false>(out + i * 4, widenLow(b), widenHigh(b), m);
-        }
-    }
-    if (i < n) runSpan<BlendMode::Normal, Tint::None>(out + i * 4, n - i, m, RowSource{src + i * 4});
-}
 
 // ---- Upright quads ----------------------------------------------------------------------
 
@@ -320,10 +324,14 @@ public:
         : texture_(texture), columns_(columns)
     {
         for (int i = 0; i < 2; ++i) {
-            buffers[i].resize(columns.offset.size() * 4);
+            // A block of slack: the short end of a span may be read whole.
+            buffers[i].resize((columns.offset.size() + 4) * 4);
             slots_[i].pixels = buffers[i].data();
         }
     }
+
+    // True when rows come with a block of slack after them (filtered rows, not the texture's).
+    bool slack() const { return !columns_.consecutive; }
 
     // Texture rows a and b filtered; b is read only when wantB.
     void rows(int a, int b, bool wantB, const uint8_t*& rowA, const uint8_t*& rowB)
@@ -360,6 +368,42 @@ private:
     Slot slots_[2];
 };
 
+// Columns [first, last) of a frame row at scale 1 across, straight from two texture rows (the
+// lower one read only when wy > 0): texel pairs one after another along the run of the column
+// table, one column at a time outside it.
+template <BlendMode B, Tint K>
+void drawUnitRow(uint8_t* out, int first, int last, const uint8_t* upper, const uint8_t* lower, int wy,
+                 const ColumnTable& t, const Modulation& m)
+{
+    const int runStart = std::clamp(t.runFirst, first, last);
+    const int runEnd = runStart + (std::clamp(t.runLast, runStart, last) - runStart) / 4 * 4;
+    const Lanes fy = splat(static_cast<uint16_t>(wy));
+    const auto column = [&](int j) {
+        const int32_t off = t.offset[j];
+        const Bytes u = texelPairs(upper + off, upper + off), l = texelPairs(lower + off, lower + off);
+        if (allClear(u | l)) return;
+        blend1<B, K, true>(out + (j - first) * 4, bilinear2(u, l, splat(t.weight[j * 4]), fy), m);
+    };
+    for (int j = first; j < runStart; ++j) column(j);
+    if (runStart < runEnd) {
+        const uint16_t wx = t.weight[runStart * 4];
+        const Lanes w11 = splat(static_cast<uint16_t>((wx * wy + 128) >> 8));
+        const Lanes w10 = splat(wx) - w11, w01 = fy - w11, w00 = 256 - splat(wx) - fy + w11;
+        const uint8_t* a = upper + t.offset[runStart];
+        const uint8_t* c = lower + t.offset[runStart];
+        uint8_t* o = out + (runStart - first) * 4;
+        for (int j = runStart; j < runEnd; j += 4, a += 16, c += 16, o += 16) {
+            // Texels j.. and their right neighbours j + 1.., in each row.
+            const Bytes ul = loadBytes(a), ur = loadBytes(a + 4), ll = loadBytes(c), lr = loadBytes(c + 4);
+            if (allClear(ul | ur | ll | lr)) continue;
+            const Lanes lo = widenLow(ul) * w00 + widenLow(ur) * w10 + widenLow(ll) * w01 + widenLow(lr) * w11;
+            const Lanes hi = widenHigh(ul) * w00 + widenHigh(ur) * w10 + widenHigh(ll) * w01 + widenHigh(lr) * w11;
+            blend4<B, K, true>(o, lo, hi, m);
+        }
+    }
+    for (int j = runEnd; j < last; ++j) column(j);
+}
+
 template <BlendMode B, Tint K>
 void drawUpright(Frame& target, const QuadSpans& spans, const TexturedSpanJob& job, const Modulation& m)
 {
@@ -388,7 +432,24 @@ void drawUpright(Frame& target, const QuadSpans& spans, const TexturedSpanJob& j
     ColumnTable& columns = kept.columns;
     std::vector<uint8_t>(&buffers)[2] = kept.buffers;
     buildColumns(map, tex.width(), lo, hi, columns);
+    // Scale 1 across: mostly one run of columns, read straight from the texture rows.
+    if (!columns.consecutive && (columns.runLast - columns.runFirst) * 4 >= (hi - lo) * 3 &&
+        columns.runLast - columns.runFirst >= 8) {
+        for (int row = spans.firstRow(); row <= spans.lastRow(); ++row) {
+            int x0, x1;
+            spans.span(row, x0, x1);
+            if (x0 >= x1) continue;
+            int i0, wy;
+            tapOf(map.yRow * row + map.y0, map.minY, map.maxY, i0, wy);
+            const uint8_t* upper = tex.row(i0);
+            drawUnitRow<B, K>(target.row(row) + static_cast<size_t>(x0) * 4, x0 - lo, x1 - lo, upper,
+                              wy ? tex.row(i0 + 1) : upper, wy, columns, m);
+        }
+        return;
+    }
     FilteredRows filtered(tex, columns, buffers);
+    const uint8_t* const frameEnd = target.data() + static_cast<size_t>(target.width()) * target.height() * 4;
+    const uint8_t* const textureEnd = tex.data() + static_cast<size_t>(tex.width()) * tex.height() * 4;
     const bool straightCopy = columns.consecutive && K == Tint::None && B == BlendMode::Normal && job.textureOpaque;
 
     for (int row = spans.firstRow(); row <= spans.lastRow(); ++row) {
@@ -405,18 +466,19 @@ void drawUpright(Frame& target, const QuadSpans& spans, const TexturedSpanJob& j
         filtered.rows(i0, i0 + 1, wy != 0, upper, lower);
         upper += skip;
         lower += skip;
+        const bool frameWhole = out + n * 4 + 12 <= frameEnd;
+        const bool whole = filtered.slack() || std::max(upper, lower) + n * 4 + 12 <= textureEnd;
         if (wy == 0) {
             if (straightCopy) {
                 std::memcpy(out, upper, static_cast<size_t>(n) * 4);
-            } else if (K == Tint::None && B == BlendMode::Normal) {
-                blendRowOver(out, upper, n, m);
             } else {
-                runSpan<B, K>(out, n, m, RowSource{upper});
+                runSpan<B, K>(out, n, m, RowSource{upper, whole}, frameWhole);
             }
             continue;
         }
-        const TwoRowSource source{upper, lower, splat(static_cast<uint16_t>(256 - wy)), splat(static_cast<uint16_t>(wy))};
-        runSpan<B, K>(out, n, m, source);
+        const TwoRowSource source{upper, lower, splat(static_cast<uint16_t>(256 - wy)), splat(static_cast<uint16_t>(wy)),
+                                  whole};
+        runSpan<B, K>(out, n, m, source, frameWhole);
     }
 }
 
@@ -446,16 +508,6 @@ inline void insideRange(int64_t start, int64_t step, double inverse, int64_t lo,
     while (l > f && !inside(l - 1)) --l;
     first = f;
     last = l;
-}
-
-// Two pixels from their texel pairs (upper row: left texels, right texels; lower row alike)
-// and their right and lower weights (0..255) spread over their channels, with combined weights
-// w00 + w10 + w01 + w11 = 256; as sums of 256ths, at most 255 * 256.
-inline Lanes bilinear2(Bytes upper, Bytes lower, Lanes fx, Lanes fy)
-{
-    const Lanes w11 = (fx * fy + 128) >> 8;
-    const Lanes w10 = fx - w11, w01 = fy - w11, w00 = 256 - fx - fy + w11;
-    return widenLow(upper) * w00 + widenHigh(upper) * w10 + widenLow(lower) * w01 + widenHigh(lower) * w11;
 }
 
 // Texel coordinates in 16.16 fixed point along one frame row. Pictures are at most 16384
