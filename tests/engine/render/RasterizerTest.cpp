@@ -193,6 +193,69 @@ TEST_F(RasterizerTest, FastPathsMatchTheReference)
     }
 }
 
+TEST_F(RasterizerTest, FastPathsMatchTheReferenceOnLargeQuads)
+{
+    // Quads big enough for every fast path to run in whole blocks and at their ends: scale 1
+    // across read straight from the rows, magnified and shrunk rows filtered once and reused,
+    // rows longer than a stepping run, a clear band to skip, pictures one texel wide, mirrored
+    // ones, a cell of an atlas, and quads that end on the frame's last pixels.
+    Frame picture = noiseFrame(40, 30, 11, false);
+    for (int y = 8; y < 14; ++y) std::fill(picture.row(y), picture.row(y) + 40 * 4, 0); // clear band
+    Texture* noise = Texture::createWithFrame(picture, "");
+    Texture* opaque = Texture::createWithFrame(noiseFrame(40, 30, 12, true), "");
+    Texture* column = Texture::createWithFrame(noiseFrame(1, 9, 13, false), "");
+    Texture* row = Texture::createWithFrame(noiseFrame(9, 1, 14, true), "");
+    const Color4F white{1, 1, 1, 1};
+    const Color4F warm{1, 0.6f, 0.3f, 0.7f};
+    const struct {
+        const char* name;
+        Texture* texture;
+        Affine toWindow;
+        Color4F modulate;
+        BlendMode blend;
+        bool flipX;
+        Rect source; // empty: the whole texture
+    } cases[] = {
+        {"scale 1, between texels", noise, Affine::translation(20.37f, 15.61f), white, BlendMode::Normal, false, {}},
+        {"scale 1, tinted, additive", noise, Affine::translation(101.8f, 40.3f), warm, BlendMode::Additive, false, {}},
+        {"scale 1, faded, opaque picture", opaque, Affine::translation(7.5f, 60.2f), {1, 1, 1, 0.6f}, BlendMode::Normal, false, {}},
+        {"magnified", noise, Affine::translation(-13.3f, -5.8f) * Affine::scaling(3.7f, 2.9f), white, BlendMode::Normal, false, {}},
+        {"magnified, tinted, additive", noise, Affine::translation(30.2f, 2.4f) * Affine::scaling(1.6875f, 1.6875f), warm, BlendMode::Additive, false, {}},
+        {"shrunk", opaque, Affine::translation(50.6f, 70.1f) * Affine::scaling(0.37f, 0.43f), white, BlendMode::Normal, false, {}},
+        {"mirrored both ways", noise, Affine::translation(150.4f, 95.2f) * Affine::scaling(-2.3f, -1.9f), {1, 1, 1, 0.8f}, BlendMode::Normal, true, {}},
+        {"one texel wide, stretched", column, Affine::translation(60.3f, 10.7f) * Affine::scaling(23.f, 9.5f), white, BlendMode::Normal, false, {}},
+        {"one texel high, stretched", row, Affine::translation(3.2f, 30.9f) * Affine::scaling(31.f, 40.f), warm, BlendMode::Normal, false, {}},
+        {"an atlas cell, magnified", noise, Affine::translation(40.1f, 20.6f) * Affine::scaling(4.2f, 4.2f), white, BlendMode::Normal, false, Rect(10, 5, 20, 15)},
+        {"rotated, rows longer than a run", noise, Affine::translation(200, 90) * Affine::rotation(4) * Affine::scaling(9.3f, 1.7f) * Affine::translation(-20, -15), white, BlendMode::Normal, false, {}},
+        {"rotated, magnified, faded", noise, Affine::translation(160, 80) * Affine::rotation(33) * Affine::scaling(2.6f, 2.6f) * Affine::translation(-20, -15), {1, 1, 1, 0.55f}, BlendMode::Normal, false, {}},
+        {"rotated, shrunk, tinted, additive", opaque, Affine::translation(90, 60) * Affine::rotation(-71) * Affine::scaling(0.45f, 0.7f), warm, BlendMode::Additive, false, {}},
+        {"rotated atlas cell, mirrored", noise, Affine::translation(250, 50) * Affine::rotation(128) * Affine::scaling(3.1f, 2.2f), white, BlendMode::Normal, true, Rect(4, 3, 17, 12)},
+        {"rotated one texel wide", column, Affine::translation(120, 100) * Affine::rotation(21) * Affine::scaling(30.f, 7.f), white, BlendMode::Normal, false, {}},
+        {"ending on the frame's last pixels", noise, Affine::translation(399.f - 40 * 2.5f + 0.3f, -0.4f) * Affine::scaling(2.5f, 2.5f), warm, BlendMode::Normal, false, {}},
+        {"rotated over the frame's corner", noise, Affine::translation(395, 4) * Affine::rotation(15) * Affine::scaling(2.2f, 2.2f), white, BlendMode::Additive, false, {}},
+    };
+    const Frame background = noiseFrame(400, 160, 98, false);
+    for (const auto& c : cases) {
+        Frame fast = background;
+        Frame reference = background;
+        Rasterizer fastRaster(fast);
+        Rasterizer referenceRaster(reference);
+        referenceRaster.setReferenceOnly(true);
+        QuadDraw q = wholeTexture(c.texture, c.toWindow);
+        if (c.source.size.width > 0) {
+            q.source = c.source;
+            q.local = Rect(0, 0, c.source.size.width, c.source.size.height);
+        }
+        q.modulate = c.modulate;
+        q.blend = c.blend;
+        q.flipX = c.flipX;
+        fastRaster.drawQuad(q);
+        referenceRaster.drawQuad(q);
+        EXPECT_LE(maxChannelDifference(fast, reference), 2) << c.name;
+        EXPECT_NE(maxChannelDifference(fast, background), 0) << c.name << " drew nothing";
+    }
+}
+
 TEST_F(RasterizerTest, BlendModesMatchHandComputedValues)
 {
     // Destination (100, 50, 200, 255); a texel of straight (255, 128, 0) at alpha 0.5 is
