@@ -51,8 +51,10 @@ double number(const json_t* o, const char* key) { return json_number_value(json_
 Played play(const std::string& script, const headless::TemporaryDirectory& dir)
 {
     const std::string trace = dir.path() + "trace.jsonl";
+    // Only the trace and the files matter here, so frames are not drawn (shots and the camera's
+    // picture still are): the whole game stays quick under the sanitizers.
     const int status = runner_process::run({"--script", std::string(PB_SOURCE_DIR) + "/scripts/play/" + script,
-                                            "--writable", dir.path(), "--trace", trace, "--shots",
+                                            "--no-draw", "--writable", dir.path(), "--trace", trace, "--shots",
                                             dir.path() + "shots", "--assets", PB_ASSET_DIR},
                                            dir.path() + "stderr.txt");
     EXPECT_EQ(status, 0) << runner_process::tail(runner_process::readAll(dir.path() + "stderr.txt"));
