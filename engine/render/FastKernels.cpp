@@ -45,7 +45,7 @@ Modulation modulationOf(Color4F tint)
     Modulation m;
     m.k = Lanes{kr, kg, kb, ka, kr, kg, kb, ka};
     // At most 255, so that the biased sum stays within 16 bits (a half-level short below 129).
-    const auto bias = [](uint16_t k) { return static_cast<uint16_t>(k > 128 ? (32768 + k / 2) / k : 255); };
+    const auto bias = [](uint16_t k) { return static_cast<uint16_t>(k > 128 ? 32768.f / k + 0.5f : 255.f); };
     m.bias = Lanes{bias(kr), bias(kg), bias(kb), bias(ka), bias(kr), bias(kg), bias(kb), bias(ka)};
     m.ka = ka;
     if (kr == 256 && kg == 256 && kb == 256 && ka == 256) {
@@ -250,7 +250,8 @@ void buildColumns(const TexelMap& map, int textureWidth, int lo, int hi, ColumnT
             w = 256;
         }
         t.offset[j] = index * 4;
-        for (int c = 0; c < 4; ++c) t.weight[j * 4 + c] = static_cast<uint16_t>(w);
+        const uint64_t spread = static_cast<uint64_t>(w) * 0x0001000100010001u; // four lanes
+        std::memcpy(&t.weight[j * 4], &spread, 8);
     }
     for (int j = n; j < padded; ++j) { // the last column again, so rows filter in whole blocks
         t.offset[j] = t.offset[n - 1];
@@ -376,7 +377,8 @@ void drawUnitRow(uint8_t* out, int first, int last, const uint8_t* upper, const 
                  const ColumnTable& t, const Modulation& m)
 {
     const int runStart = std::clamp(t.runFirst, first, last);
-    const int runEnd = runStart + (std::clamp(t.runLast, runStart, last) - runStart) / 4 * 4;
+    const int runLimit = std::clamp(t.runLast, runStart, last);
+    const int runEnd = runStart + (runLimit - runStart) / 4 * 4;
     const Lanes fy = splat(static_cast<uint16_t>(wy));
     const auto column = [&](int j) {
         const int32_t off = t.offset[j];
@@ -385,23 +387,40 @@ void drawUnitRow(uint8_t* out, int first, int last, const uint8_t* upper, const 
         blend1<B, K, true>(out + (j - first) * 4, bilinear2(u, l, splat(t.weight[j * 4]), fy), m);
     };
     for (int j = first; j < runStart; ++j) column(j);
+    int after = runEnd; // where the single columns resume
     if (runStart < runEnd) {
         const uint16_t wx = t.weight[runStart * 4];
         const Lanes w11 = splat(static_cast<uint16_t>((wx * wy + 128) >> 8));
         const Lanes w10 = splat(wx) - w11, w01 = fy - w11, w00 = 256 - splat(wx) - fy + w11;
-        const uint8_t* a = upper + t.offset[runStart];
-        const uint8_t* c = lower + t.offset[runStart];
-        uint8_t* o = out + (runStart - first) * 4;
-        for (int j = runStart; j < runEnd; j += 4, a += 16, c += 16, o += 16) {
-            // Texels j.. and their right neighbours j + 1.., in each row.
+        const uint8_t* const a0 = upper + t.offset[runStart];
+        const uint8_t* const c0 = lower + t.offset[runStart];
+        uint8_t* const o0 = out + (runStart - first) * 4;
+        // Texels j.. and their right neighbours j + 1.., in each row.
+        const auto block = [&](int j, Lanes& lo, Lanes& hi) {
+            const uint8_t* a = a0 + (j - runStart) * 4;
+            const uint8_t* c = c0 + (j - runStart) * 4;
             const Bytes ul = loadBytes(a), ur = loadBytes(a + 4), ll = loadBytes(c), lr = loadBytes(c + 4);
-            if (allClear(ul | ur | ll | lr)) continue;
-            const Lanes lo = widenLow(ul) * w00 + widenLow(ur) * w10 + widenLow(ll) * w01 + widenLow(lr) * w11;
-            const Lanes hi = widenHigh(ul) * w00 + widenHigh(ur) * w10 + widenHigh(ll) * w01 + widenHigh(lr) * w11;
-            blend4<B, K, true>(o, lo, hi, m);
+            if (allClear(ul | ur | ll | lr)) return false;
+            lo = widenLow(ul) * w00 + widenLow(ur) * w10 + widenLow(ll) * w01 + widenLow(lr) * w11;
+            hi = widenHigh(ul) * w00 + widenHigh(ur) * w10 + widenHigh(ll) * w01 + widenHigh(lr) * w11;
+            return true;
+        };
+        Lanes lo, hi;
+        for (int j = runStart; j < runEnd; j += 4) {
+            if (block(j, lo, hi)) blend4<B, K, true>(o0 + (j - runStart) * 4, lo, hi, m);
+        }
+        // The run's last few columns as one block ending with it, of which only they are written.
+        if (runEnd < runLimit) {
+            after = runLimit;
+            const int j = runLimit - 4, keep = runLimit - runEnd;
+            uint8_t* o = o0 + (j - runStart) * 4;
+            if (block(j, lo, hi)) {
+                const Words px = (Words)blended<B, K, true>(loadBytes(o), lo, hi, m);
+                for (int k = 4 - keep; k < 4; ++k) std::memcpy(o + k * 4, &px[k], 4);
+            }
         }
     }
-    for (int j = runEnd; j < last; ++j) column(j);
+    for (int j = after; j < last; ++j) column(j);
 }
 
 template <BlendMode B, Tint K>
