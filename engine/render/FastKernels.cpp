@@ -95,8 +95,7 @@ template <BlendMode B, Tint K, bool Scaled>
 inline void blend1(uint8_t* d, Lanes lo, const Modulation& m)
 {
     const Bytes out = blended<B, K, Scaled>(fromWords(load32(d), 0, 0, 0), lo, Lanes{}, m);
-    const uint32_t word = ((Words)out)[0];
-    std::memcpy(d, &word, 4);
+    storeWord(d, ((Words)out)[0]);
 }
 
 // Two pixels from their texel pairs (upper row: left texels, right texels; lower row alike)
@@ -134,7 +133,7 @@ inline void runSpan(uint8_t* out, int n, const Modulation& m, const Source& sour
     if (frameWhole && source.whole) {
         if (!source(i, lo, hi)) return;
         const Words px = (Words)blended<B, K, Source::kScaled>(loadBytes(out + i * 4), lo, hi, m);
-        for (int k = 0; k < rest; ++k) std::memcpy(out + (i + k) * 4, &px[k], 4);
+        for (int k = 0; k < rest; ++k) storeWord(out + (i + k) * 4, px[k]);
         return;
     }
     if (!source.tail(i, rest, lo, hi)) return;
@@ -416,7 +415,7 @@ void drawUnitRow(uint8_t* out, int first, int last, const uint8_t* upper, const 
             uint8_t* o = o0 + (j - runStart) * 4;
             if (block(j, lo, hi)) {
                 const Words px = (Words)blended<B, K, true>(loadBytes(o), lo, hi, m);
-                for (int k = 4 - keep; k < 4; ++k) std::memcpy(o + k * 4, &px[k], 4);
+                for (int k = 4 - keep; k < 4; ++k) storeWord(o + k * 4, px[k]);
             }
         }
     }

@@ -44,6 +44,8 @@ inline uint32_t load32(const void* p)
     return v;
 }
 
+inline void storeWord(void* p, uint32_t v) { std::memcpy(p, &v, 4); }
+
 inline Lanes splat(uint16_t v) { return Lanes{} + v; }
 
 // Pixels 0 and 1 (widenLow) or 2 and 3 (widenHigh) of four, 16 bits a channel.
