@@ -130,13 +130,6 @@ int DesktopGame::run()
         return kNoWindow;
     }
 
-    // Sound first: the session looks for the backend in use when it starts.
-    engine::SdlMixerAudioEngine* audio = nullptr;
-    if (auto mixer = engine::SdlMixerAudioEngine::open()) {
-        audio = mixer.get();
-        engine::AudioEngine::setInstance(std::move(mixer));
-    }
-
     int status = ScriptPlayer::kDone;
     {
         GameSession::Config config;
@@ -146,6 +139,13 @@ int DesktopGame::run()
         config.writableDir = writable;
         config.autoHost = true; // the banner height and the interstitial's end, on time
         GameSession session(config, trace);
+        // The session sets up a recording backend for the headless runner; the window plays
+        // sound instead, so the mixer takes its place before the game starts.
+        engine::SdlMixerAudioEngine* audio = nullptr;
+        if (auto mixer = engine::SdlMixerAudioEngine::open()) {
+            audio = mixer.get();
+            engine::AudioEngine::setInstance(std::move(mixer));
+        }
 
         if (audio) {
             audio->setObserver([&trace](const std::string& op, const std::string& path) {
