@@ -325,6 +325,7 @@ TEST_F(DesktopWindowTest, ExitStatusesSayHowTheRunEnded)
 {
     const std::string bad = script("bad.txt", "wait 1\nfly away\n");
     const std::string wrong = script("wrong.txt", "wait 0.2\nexpect-scene GamePlaySceneDrying\n");
+    const std::string missing = script("missing.txt", "wait 0.2\ntap @noSuchButton\n");
     struct Case {
         const char* what;
         std::vector<std::string> args;
@@ -339,6 +340,8 @@ TEST_F(DesktopWindowTest, ExitStatusesSayHowTheRunEnded)
         {"a bad script is refused before any window opens", {"--script", bad}, false, 2, "bad.txt:2"},
         {"no display at all", {}, false, 3, "cannot"},
         {"a failed expectation", {"--script", wrong}, true, 1, "expected the scene GamePlaySceneDrying"},
+        {"a tap on a node the scene does not have", {"--script", missing}, true, 2,
+         "missing.txt:2: no node named 'noSuchButton' in the running scene MainMenu"},
     };
     std::optional<VirtualDisplay> x;
     for (const Case& c : cases) {
