@@ -1,0 +1,84 @@
+// A child's worth of touches and a careless host, for a while, on one scene: taps, drags, long
+// presses, cancelled touches and several fingers at once, mostly on the scene's own pictures;
+// random waits; the app sent to the background and back; host answers late, twice, garbled and
+// after their scene is gone; home and next pressed twice during their fade. The storm keeps
+// bringing the scene back when a button takes the game elsewhere, and watches what must not
+// happen: two scene changes inside one fade, a scene flag that moves backwards, nodes or
+// objects that keep piling up.
+#pragma once
+
+#include "support/GameHarness.h"
+
+#include <cstddef>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+class Scene;
+} // namespace engine
+
+namespace soak {
+
+struct StormScene {
+    const char* label;
+    // A fresh scene holding the layer under test.
+    std::function<engine::Scene*()> make;
+    // The scene's progress flags that only ever move forward, read from its layer; empty when
+    // the scene keeps none.
+    std::function<std::vector<bool>(engine::Node* layer)> forwardFlags;
+};
+
+struct StormReport {
+    double seconds = 0;          // simulated
+    int events = 0;
+    int touches = 0;
+    int hostAnswers = 0;
+    int sceneVisits = 0;         // times the scene under test was shown
+    int sceneChanges = 0;        // scene changes the game itself made
+    std::size_t mostFlagsSet = 0; // the most forward flags one visit reached
+    std::vector<std::string> faults; // what went wrong, one line each
+    // Live engine objects and nodes of the running scene, sampled every simulated 10 s.
+    std::vector<std::size_t> liveObjects;
+    std::vector<std::size_t> nodes;
+};
+
+class TouchStorm {
+public:
+    TouchStorm(pbtest::GameHarness& game, const StormScene& scene, unsigned seed);
+    ~TouchStorm();
+
+    // Runs for at least the simulated seconds.
+    StormReport run(double seconds);
+
+private:
+    void showScene();
+    void step();
+    void touchSomewhere();
+    void pressButtonsDuringFade();
+    void answerHost();
+    void deliverDueAnswers();
+    void frames(int n);
+    void checkFlags();
+    engine::Vec2 somewhere();
+    void fault(const std::string& what);
+
+    pbtest::GameHarness& game_;
+    StormScene scene_;
+    std::mt19937 random_;
+    StormReport report_;
+    int nextFinger_ = 1000;
+    engine::Node* layer_ = nullptr;
+    std::vector<bool> flags_;
+    struct PendingAnswer {
+        double at;
+        std::string wire;
+    };
+    std::vector<PendingAnswer> pending_;
+    double lastSceneChange_ = -100;
+    bool ownChange_ = false; // the storm itself is putting a scene up (no fade)
+};
+
+} // namespace soak

@@ -1,0 +1,178 @@
+// The touch storm on every scene of the game, under whatever sanitizers the build carries.
+// PB_STORM_SECONDS sets the simulated seconds per scene (120 by default); PB_STORM_SEED another
+// storm.
+#include "soak/TouchStorm.h"
+
+#include "GamePlaySceneBabyShopping.h"
+#include "GamePlaySceneDoor.h"
+#include "GamePlaySceneDrying.h"
+#include "GamePlaySceneHandWash.h"
+#include "GamePlaySceneHomeToMall.h"
+#include "GamePlaySceneInDoor.h"
+#include "GamePlaySceneMallToHome.h"
+#include "GamePlayScenePressing.h"
+#include "GamePlaySceneSelection.h"
+#include "GamePlaySceneWashingMachine.h"
+#include "MainMenu.h"
+#include "SavePhotoScene.h"
+
+#include "core/Ref.h"
+#include "core/Scene.h"
+#include "render/TextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Flags = std::vector<bool>;
+
+template <class T, class Fn>
+std::function<Flags(engine::Node*)> flagsOf(Fn read)
+{
+    return [read](engine::Node* layer) {
+        auto* scene = dynamic_cast<T*>(layer);
+        return scene ? read(*scene) : Flags{};
+    };
+}
+
+template <class Range>
+void append(Flags& flags, const Range& range, std::size_t first, std::size_t last)
+{
+    for (std::size_t i = first; i <= last; ++i) flags.push_back(range[i]);
+}
+
+const soak::StormScene kScenes[] = {
+    {"MainMenu", [] { return MainMenu::scene(); }, nullptr},
+    {"DriveToTheMall", [] { return GamePlaySceneHomeToMall::scene(); },
+     flagsOf<GamePlaySceneHomeToMall>([](const RoadTrip& s) { return Flags{s.carCalled}; })},
+    {"BabyShopping", [] { return GamePlaySceneBabyShopping::scene(); },
+     flagsOf<GamePlaySceneBabyShopping>(
+         [](const GamePlaySceneBabyShopping& s) { return Flags{s.lightsOn, s.firstItemBought}; })},
+    {"DriveHome", [] { return GamePlaySceneMallToHome::scene(); },
+     flagsOf<GamePlaySceneMallToHome>([](const RoadTrip& s) { return Flags{s.carCalled}; })},
+    {"FrontDoor", [] { return GamePlaySceneDoor::scene(); },
+     flagsOf<GamePlaySceneDoor>([](const GamePlaySceneDoor& s) { return Flags{s.doorOpened, s.motherWalking}; })},
+    {"UnpackingIndoors", [] { return GamePlaySceneInDoor::scene(); },
+     flagsOf<GamePlaySceneInDoor>(
+         [](const GamePlaySceneInDoor& s) { return Flags{s.motherWalking, s.walkEnded != 0}; })},
+    {"WashSelection", [] { return GamePlaySceneSelection::scene(); },
+     flagsOf<GamePlaySceneSelection>(
+         [](const GamePlaySceneSelection& s) { return Flags{s.machineChosen, s.handChosen}; })},
+    {"HandWash", [] { return GamePlaySceneHandWash::scene(); },
+     flagsOf<GamePlaySceneHandWash>([](const GamePlaySceneHandWash& s) {
+         Flags f{s.tapOpened, s.whitePowderIn, s.colourPowderIn, s.whitesPlaced};
+         append(f, s.inBucket, 1, 10);
+         append(f, s.rubDone, 1, 10);
+         return f;
+     })},
+    {"WashingMachine", [] { return GamePlaySceneWashingMachine::scene(); },
+     flagsOf<GamePlaySceneWashingMachine>([](const GamePlaySceneWashingMachine& s) {
+         Flags f{s.coloursOpen, s.whitePowderIn, s.colourPowderIn, s.tapReady};
+         append(f, s.picked, 1, 10);
+         return f;
+     })},
+    {"DryingLine", [] { return GamePlaySceneDrying::scene(); },
+     flagsOf<GamePlaySceneDrying>([](const GamePlaySceneDrying& s) {
+         Flags f{s.coloursOpen, s.nextButtonPulsing};
+         append(f, s.picked, 1, 10);
+         return f;
+     })},
+    {"Ironing", [] { return GamePlayScenePressing::scene(); },
+     flagsOf<GamePlayScenePressing>([](const GamePlayScenePressing& s) {
+         Flags f{s.whitesOpen};
+         append(f, s.picked, 1, 10);
+         append(f, s.ironed, 1, 9);
+         return f;
+     })},
+    {"PhotoFinish", [] { return SavePhotoScene::scene(nullptr); }, nullptr},
+};
+
+double stormSeconds()
+{
+    const char* text = std::getenv("PB_STORM_SECONDS");
+    const double seconds = text ? std::atof(text) : 0.0;
+    return seconds > 0 ? seconds : 120.0;
+}
+
+unsigned stormSeed()
+{
+    const char* text = std::getenv("PB_STORM_SEED");
+    return text ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : 2024u;
+}
+
+// Nothing of the scene left: an empty scene up, its pictures dropped from the cache, every
+// object that was autoreleased gone.
+std::size_t liveAfterLeaving(pbtest::GameHarness& game)
+{
+    game.showScene(engine::Scene::create());
+    game.runFrames(3);
+    engine::TextureCache::instance().removeAll();
+    game.runFrames(1);
+    return engine::Ref::liveCount();
+}
+
+class TouchStormOn : public ::testing::TestWithParam<soak::StormScene> {};
+
+TEST_P(TouchStormOn, NothingBreaksLeaksOrGoesBackwards)
+{
+    const soak::StormScene& scene = GetParam();
+    pbtest::GameHarness game;
+    // The photo finish shows the ironing room's photo, as the game leaves it.
+    std::filesystem::copy_file(PB_SOURCE_DIR "/scripts/play/fixtures/picture1.png",
+                               game.writableDir() + SavePhotoScene::kPhotoFile);
+    game.start();
+    ASSERT_TRUE(game.finishEntrance());
+
+    // One quiet visit first, so that what the engine makes once and keeps is in the baseline.
+    ASSERT_TRUE(game.showScene(scene.make()));
+    game.advance(2.0);
+    const std::size_t baseline = liveAfterLeaving(game);
+
+    soak::StormReport report;
+    {
+        // Each scene its own storm.
+        soak::TouchStorm storm(game, scene, stormSeed() + static_cast<unsigned>(std::hash<std::string>{}(scene.label)));
+        report = storm.run(stormSeconds());
+    }
+    for (const std::string& fault : report.faults) ADD_FAILURE() << fault;
+
+    // The scene's objects and nodes settle: the last quarter of the run holds no more than
+    // the first half did, give or take what one step of progress adds.
+    ASSERT_GE(report.liveObjects.size(), 4u);
+    const std::size_t half = report.liveObjects.size() / 2;
+    const std::size_t lastQuarter = report.liveObjects.size() * 3 / 4;
+    const auto maxOf = [](const std::vector<std::size_t>& v, std::size_t from, std::size_t to) {
+        return *std::max_element(v.begin() + static_cast<std::ptrdiff_t>(from), v.begin() + static_cast<std::ptrdiff_t>(to));
+    };
+    const std::size_t objectsEarly = maxOf(report.liveObjects, 0, half);
+    const std::size_t objectsLate = maxOf(report.liveObjects, lastQuarter, report.liveObjects.size());
+    const std::size_t nodesEarly = maxOf(report.nodes, 0, half);
+    const std::size_t nodesLate = maxOf(report.nodes, lastQuarter, report.nodes.size());
+    EXPECT_LE(objectsLate, objectsEarly + objectsEarly / 10 + 20) << "live objects keep growing";
+    EXPECT_LE(nodesLate, nodesEarly + nodesEarly / 10 + 10) << "nodes keep growing";
+
+    EXPECT_EQ(liveAfterLeaving(game), baseline) << "objects outlived the scene";
+
+    std::printf("storm %s: %.0f simulated s, %d events (%d touches, %d host answers), %d visits, "
+                "%d scene changes, %zu flags reached, live objects %zu..%zu, nodes %zu..%zu\n",
+                scene.label, report.seconds, report.events, report.touches, report.hostAnswers,
+                report.sceneVisits, report.sceneChanges, report.mostFlagsSet,
+                *std::min_element(report.liveObjects.begin(), report.liveObjects.end()),
+                *std::max_element(report.liveObjects.begin(), report.liveObjects.end()),
+                *std::min_element(report.nodes.begin(), report.nodes.end()),
+                *std::max_element(report.nodes.begin(), report.nodes.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, TouchStormOn, ::testing::ValuesIn(kScenes),
+                         [](const ::testing::TestParamInfo<soak::StormScene>& info) {
+                             return std::string(info.param.label);
+                         });
+
+} // namespace
