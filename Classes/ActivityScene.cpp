@@ -129,21 +129,43 @@ void ActivityScene::onExit()
 
 void ActivityScene::registerWithTouchDispatcher() { registerTouches(kTouchPriority, true); }
 
+// The scene's pictures are placed in the layer's own space, which the banner room squeezes
+// towards the bottom edge. A touch is carried into that space before the scene tests it, so
+// a child who taps a picture where it is drawn hits it, banner or not (the buttons' menu
+// does the same for its items). The log lines keep the window location.
+engine::Touch ActivityScene::inLayerSpace(const engine::Touch* touch) const
+{
+    engine::Touch local(touch->id(), convertToNodeSpace(touch->startLocation()));
+    local.moveTo(convertToNodeSpace(touch->previousLocation()));
+    local.moveTo(convertToNodeSpace(touch->location()));
+    return local;
+}
+
 bool ActivityScene::onTouchBegan(engine::Touch* touch)
 {
     logTouch(touch);
-    return touchBegan(touch);
+    engine::Touch local = inLayerSpace(touch);
+    return touchBegan(&local);
 }
 
 void ActivityScene::onTouchMoved(engine::Touch* touch)
 {
     logTouch(touch);
-    touchMoved(touch);
+    engine::Touch local = inLayerSpace(touch);
+    touchMoved(&local);
 }
 
-void ActivityScene::onTouchEnded(engine::Touch* touch) { touchEnded(touch); }
+void ActivityScene::onTouchEnded(engine::Touch* touch)
+{
+    engine::Touch local = inLayerSpace(touch);
+    touchEnded(&local);
+}
 
-void ActivityScene::onTouchCancelled(engine::Touch* touch) { touchCancelled(touch); }
+void ActivityScene::onTouchCancelled(engine::Touch* touch)
+{
+    engine::Touch local = inLayerSpace(touch);
+    touchCancelled(&local);
+}
 
 bool ActivityScene::touchBegan(engine::Touch*) { return false; }
 void ActivityScene::touchMoved(engine::Touch*) {}

@@ -7,6 +7,7 @@
 #include "ActivitySceneCatalog.h"
 
 #include "core/Layer.h"
+#include "director/Touch.h"
 
 namespace engine {
 class ImageButton;
@@ -96,7 +97,8 @@ protected:
     virtual void setUpElements() {}
     // Runs after the entrance prompt and the touch registration.
     virtual void enteredStage() {}
-    // After the location lines; true claims the touch (its moves and end follow).
+    // After the location lines; true claims the touch (its moves and end follow). The touch
+    // handed to these hooks is in the layer's own space (see inLayerSpace).
     virtual bool touchBegan(engine::Touch* touch);
     virtual void touchMoved(engine::Touch* touch);
     virtual void touchEnded(engine::Touch* touch);
@@ -104,6 +106,10 @@ protected:
     virtual void touchCancelled(engine::Touch* touch);
     // The camera button, when the scene has one; by default it leads to the next scene.
     virtual void cameraButtonPressed();
+
+    // The touch carried from window points into the layer's space, which the banner room
+    // may have squeezed.
+    engine::Touch inLayerSpace(const engine::Touch* touch) const;
 
     // Replaces the running scene with the next one of the catalog through the fade.
     void goToNextScene();

@@ -21,6 +21,7 @@
 
 #include "core/ImageButton.h"
 #include "core/Menu.h"
+#include "core/NodeQuery.h"
 #include "core/ParticleEmitter.h"
 #include "core/Scene.h"
 #include "director/Director.h"
@@ -301,6 +302,34 @@ TEST_P(BannerRoom, SqueezesTheSceneTowardsTheBottomEdge)
 
 INSTANTIATE_TEST_SUITE_P(Settings, BannerRoom, ::testing::ValuesIn(kBannerCases),
                          [](const auto& info) { return std::string(info.param.scaleY ? "Known" : "NotYet"); });
+
+// With the banner room the scene is drawn squeezed towards the bottom; a child taps a picture
+// where it is drawn. The first shop item stands high enough that its drawn centre lies below
+// its unsqueezed box, so a touch left in window points would miss it.
+TEST(ActivityScene, UnderTheBannerATapWherePicturesAreDrawnHitsThem)
+{
+    StartedGame started(960, 720);
+    pbtest::GameHarness& game = started.game;
+    game.settings().setBool("scaleY", true);
+    game.settings().setInt("adData", 100);
+    ASSERT_TRUE(game.showScene(GamePlaySceneBabyShopping::scene()));
+    auto* shop = game.nodeAs<GamePlaySceneBabyShopping>("GamePlaySceneBabyShopping");
+    ASSERT_NE(shop, nullptr);
+
+    const engine::Node* item = game.node("shopItems[1]");
+    const engine::Rect unsqueezed = item->boundingBox();
+    const engine::Vec2 drawn = engine::NodeQuery::worldBox(item).center();
+    ASSERT_FALSE(unsqueezed.containsPoint(drawn)) << "the case must tell the two spaces apart";
+
+    ASSERT_TRUE(game.tapNode("switchKnob"));
+    EXPECT_TRUE(shop->lightsOn);
+    game.advance(1.6);
+    game.audio().clearCalls();
+    game.tapWindow(drawn);
+    const std::vector<std::string> effects = game.sounds(engine::RecordingAudioEngine::kEffect);
+    EXPECT_NE(std::find(effects.begin(), effects.end(), "Sounds/select-2.mp3"), effects.end())
+        << "the tap on the drawn item buys it";
+}
 
 std::size_t registrationsNamed(const char* name)
 {
