@@ -12,6 +12,7 @@
 #include "render/PixelLanes.h"
 #include "render/QuadSpans.h"
 #include "render/RasterKernels.h"
+#include "render/WidePixelLanes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,6 +99,78 @@ inline void blend1(uint8_t* d, Lanes lo, const Modulation& m)
     storeWord(d, ((Words)out)[0]);
 }
 
+// Eight pixels at a time where the processor has AVX2 (and drawing has not been told
+// otherwise); four at a time everywhere else, and for what is left over.
+bool widePixelLanesAllowed = true;
+
+#ifdef PB_WIDE_PIXEL_LANES
+inline bool useWide() { return widePixelLanesAllowed && wide::hasWidePixelLanes(); }
+
+// blended for eight pixels, in two groups of four (see WidePixelLanes.h).
+struct WideModulation {
+    __m256i k, bias;
+};
+
+PB_WIDE inline WideModulation wideOf(const Modulation& m)
+{
+    return {wide::both((__m128i)m.k), wide::both((__m128i)m.bias)};
+}
+
+template <BlendMode B, Tint K, bool Scaled>
+PB_WIDE inline void blend8(uint8_t* d, __m256i lo, __m256i hi, const WideModulation& m)
+{
+    const __m256i half = wide::splat(128);
+    if constexpr (Scaled && K == Tint::None) {
+        lo = _mm256_srli_epi16(_mm256_add_epi16(lo, half), 8);
+        hi = _mm256_srli_epi16(_mm256_add_epi16(hi, half), 8);
+    } else if constexpr (Scaled) {
+        lo = _mm256_mulhi_epu16(_mm256_add_epi16(lo, m.bias), m.k);
+        hi = _mm256_mulhi_epu16(_mm256_add_epi16(hi, m.bias), m.k);
+    } else if constexpr (K != Tint::None) {
+        lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(lo, m.k), half), 8);
+        hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(hi, m.k), half), 8);
+    }
+    const __m256i dst = wide::load(d);
+    if constexpr (B == BlendMode::Normal) {
+        const __m256i full = wide::splat(255);
+        lo = _mm256_add_epi16(
+            lo, wide::divide255(_mm256_mullo_epi16(wide::widenLow(dst), _mm256_sub_epi16(full, wide::alphas(lo)))));
+        hi = _mm256_add_epi16(
+            hi, wide::divide255(_mm256_mullo_epi16(wide::widenHigh(dst), _mm256_sub_epi16(full, wide::alphas(hi)))));
+        wide::store(d, wide::pack(lo, hi));
+    } else {
+        wide::store(d, _mm256_adds_epu8(wide::pack(lo, hi), dst));
+    }
+}
+
+// The whole eight-pixel blocks of a span; returns how many pixels they took.
+template <BlendMode B, Tint K, class Source>
+PB_WIDE int runWide(uint8_t* out, int n, const Modulation& m, const Source& source)
+{
+    const WideModulation w = wideOf(m);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i lo, hi;
+        if (source.wide(i, lo, hi)) blend8<B, K, Source::kScaled>(out + i * 4, lo, hi, w);
+    }
+    return i;
+}
+
+// bilinear2 for two groups: texel pairs of pixels (0, 1 | 4, 5) or (2, 3 | 6, 7) and their
+// spread weights.
+PB_WIDE inline __m256i bilinearWide(__m256i upper, __m256i lower, __m256i fx, __m256i fy)
+{
+    const __m256i w11 = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(fx, fy), wide::splat(128)), 8);
+    const __m256i w10 = _mm256_sub_epi16(fx, w11), w01 = _mm256_sub_epi16(fy, w11);
+    const __m256i w00 = _mm256_add_epi16(_mm256_sub_epi16(_mm256_sub_epi16(wide::splat(256), fx), fy), w11);
+    const __m256i top = _mm256_add_epi16(_mm256_mullo_epi16(wide::widenLow(upper), w00),
+                                         _mm256_mullo_epi16(wide::widenHigh(upper), w10));
+    const __m256i bottom = _mm256_add_epi16(_mm256_mullo_epi16(wide::widenLow(lower), w01),
+                                            _mm256_mullo_epi16(wide::widenHigh(lower), w11));
+    return _mm256_add_epi16(top, bottom);
+}
+#endif
+
 // Two pixels from their texel pairs (upper row: left texels, right texels; lower row alike)
 // and their right and lower weights (0..255) spread over their channels, with combined weights
 // w00 + w10 + w01 + w11 = 256; as sums of 256ths, at most 255 * 256.
@@ -124,6 +197,11 @@ template <BlendMode B, Tint K, class Source>
 inline void runSpan(uint8_t* out, int n, const Modulation& m, const Source& source, bool frameWhole = false)
 {
     int i = 0;
+#ifdef PB_WIDE_PIXEL_LANES
+    if constexpr (Source::kWide) {
+        if (n >= 8 && useWide()) i = runWide<B, K>(out, n, m, source);
+    }
+#endif
     Lanes lo, hi;
     for (; i + 4 <= n; i += 4) {
         if (source(i, lo, hi)) blend4<B, K, Source::kScaled>(out + i * 4, lo, hi, m);
@@ -155,6 +233,17 @@ struct RowSource {
     static constexpr bool kScaled = false;
     const uint8_t* src;
     bool whole; // a block past the end can be read
+#ifdef PB_WIDE_PIXEL_LANES
+    static constexpr bool kWide = true;
+    PB_WIDE bool wide(int i, __m256i& lo, __m256i& hi) const
+    {
+        const __m256i b = wide::load(src + i * 4);
+        if (wide::allClear(b)) return false;
+        lo = wide::widenLow(b);
+        hi = wide::widenHigh(b);
+        return true;
+    }
+#endif
     bool operator()(int i, Lanes& lo, Lanes& hi) const { return widened(loadBytes(src + i * 4), lo, hi); }
     bool tail(int i, int rest, Lanes& lo, Lanes& hi) const { return widened(loadPartial(src + i * 4, rest), lo, hi); }
     static bool widened(Bytes b, Lanes& lo, Lanes& hi)
@@ -173,6 +262,18 @@ struct TwoRowSource {
     const uint8_t* lower;
     Lanes wUpper, wLower;
     bool whole; // a block past the end can be read
+#ifdef PB_WIDE_PIXEL_LANES
+    static constexpr bool kWide = true;
+    PB_WIDE bool wide(int i, __m256i& lo, __m256i& hi) const
+    {
+        const __m256i a = wide::load(upper + i * 4), b = wide::load(lower + i * 4);
+        if (wide::allClear(_mm256_or_si256(a, b))) return false;
+        const __m256i wu = wide::both((__m128i)wUpper), wl = wide::both((__m128i)wLower);
+        lo = _mm256_add_epi16(_mm256_mullo_epi16(wide::widenLow(a), wu), _mm256_mullo_epi16(wide::widenLow(b), wl));
+        hi = _mm256_add_epi16(_mm256_mullo_epi16(wide::widenHigh(a), wu), _mm256_mullo_epi16(wide::widenHigh(b), wl));
+        return true;
+    }
+#endif
     bool operator()(int i, Lanes& lo, Lanes& hi) const
     {
         return blended(loadBytes(upper + i * 4), loadBytes(lower + i * 4), lo, hi);
@@ -201,6 +302,14 @@ struct SolidSource {
         return true;
     }
     bool tail(int, int, Lanes& lo, Lanes& hi) const { return (*this)(0, lo, hi); }
+#ifdef PB_WIDE_PIXEL_LANES
+    static constexpr bool kWide = true;
+    PB_WIDE bool wide(int, __m256i& lo, __m256i& hi) const
+    {
+        lo = hi = wide::both((__m128i)s);
+        return true;
+    }
+#endif
 };
 
 // ---- Upright quads ----------------------------------------------------------------------
@@ -368,6 +477,35 @@ private:
     Slot slots_[2];
 };
 
+#ifdef PB_WIDE_PIXEL_LANES
+// The eight-column blocks of a scale-1 run (see drawUnitRow); returns how many columns they took.
+template <BlendMode B, Tint K>
+PB_WIDE int unitRunWide(uint8_t* out, const uint8_t* upper, const uint8_t* lower, int count, int wx, int wy,
+                        const Modulation& m)
+{
+    const WideModulation w = wideOf(m);
+    const int c11 = (wx * wy + 128) >> 8;
+    const __m256i w11 = wide::splat(static_cast<uint16_t>(c11)), w10 = wide::splat(static_cast<uint16_t>(wx - c11));
+    const __m256i w01 = wide::splat(static_cast<uint16_t>(wy - c11));
+    const __m256i w00 = wide::splat(static_cast<uint16_t>(256 - wx - wy + c11));
+    int j = 0;
+    for (; j + 8 <= count; j += 8) {
+        const uint8_t* a = upper + j * 4;
+        const uint8_t* c = lower + j * 4;
+        const __m256i ul = wide::load(a), ur = wide::load(a + 4), ll = wide::load(c), lr = wide::load(c + 4);
+        if (wide::allClear(_mm256_or_si256(_mm256_or_si256(ul, ur), _mm256_or_si256(ll, lr)))) continue;
+        const __m256i lo = _mm256_add_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(wide::widenLow(ul), w00), _mm256_mullo_epi16(wide::widenLow(ur), w10)),
+            _mm256_add_epi16(_mm256_mullo_epi16(wide::widenLow(ll), w01), _mm256_mullo_epi16(wide::widenLow(lr), w11)));
+        const __m256i hi = _mm256_add_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(wide::widenHigh(ul), w00), _mm256_mullo_epi16(wide::widenHigh(ur), w10)),
+            _mm256_add_epi16(_mm256_mullo_epi16(wide::widenHigh(ll), w01), _mm256_mullo_epi16(wide::widenHigh(lr), w11)));
+        blend8<B, K, true>(out + j * 4, lo, hi, w);
+    }
+    return j;
+}
+#endif
+
 // Columns [first, last) of a frame row at scale 1 across, straight from two texture rows (the
 // lower one read only when wy > 0): texel pairs one after another along the run of the column
 // table, one column at a time outside it.
@@ -405,7 +543,11 @@ void drawUnitRow(uint8_t* out, int first, int last, const uint8_t* upper, const 
             return true;
         };
         Lanes lo, hi;
-        for (int j = runStart; j < runEnd; j += 4) {
+        int j = runStart;
+#ifdef PB_WIDE_PIXEL_LANES
+        if (runEnd - runStart >= 8 && useWide()) j += unitRunWide<B, K>(o0, a0, c0, runEnd - runStart, wx, wy, m);
+#endif
+        for (; j < runEnd; j += 4) {
             if (block(j, lo, hi)) blend4<B, K, true>(o0 + (j - runStart) * 4, lo, hi, m);
         }
         // The run's last few columns as one block ending with it, of which only they are written.
@@ -560,11 +702,67 @@ void drawClamped(uint8_t* out, int n, const Stepper& st, int32_t x, int32_t y, c
     }
 }
 
+#ifdef PB_WIDE_PIXEL_LANES
+// The low 16 bits of the coordinates of pixels k, k + 1 (first group) and k + 4, k + 5
+// (second), each over its channels.
+PB_WIDE inline __m256i spreadCoordinates(int32_t c, int32_t d, int k)
+{
+    const auto at = [&](int i) { return static_cast<short>(static_cast<uint16_t>(c + d * i)); };
+    const short a = at(k), b = at(k + 1), e = at(k + 4), f = at(k + 5);
+    return _mm256_setr_epi16(a, a, a, a, b, b, b, b, e, e, e, e, f, f, f, f);
+}
+
+// Pairs of the interior's four-pixel blocks (see drawInterior); returns how many blocks they took.
+template <BlendMode B, Tint K>
+PB_WIDE int interiorWide(uint8_t* out, int blocks, const Stepper& st, int32_t x, int32_t y, const Modulation& m)
+{
+    const WideModulation w = wideOf(m);
+    const uint8_t* const texels = st.texels;
+    const ptrdiff_t pitch = st.pitch;
+    const int32_t dx = st.dx, dy = st.dy;
+    int32_t px = x + kHalfStep, py = y + kHalfStep;
+    __m256i fxLo = spreadCoordinates(px, dx, 0), fxHi = spreadCoordinates(px, dx, 2);
+    __m256i fyLo = spreadCoordinates(py, dy, 0), fyHi = spreadCoordinates(py, dy, 2);
+    const __m256i stepX = wide::splat(static_cast<uint16_t>(dx * 8)), stepY = wide::splat(static_cast<uint16_t>(dy * 8));
+    int b = 0;
+    for (; b + 2 <= blocks; b += 2, out += 32) {
+        const uint8_t* p[8];
+        for (int k = 0; k < 8; ++k) {
+            p[k] = texels + static_cast<ptrdiff_t>(py >> kFraction) * pitch + static_cast<ptrdiff_t>(px >> kFraction) * 4;
+            px += dx;
+            py += dy;
+        }
+        const __m256i uLo = wide::texelPairs(p[0], p[1], p[4], p[5]);
+        const __m256i uHi = wide::texelPairs(p[2], p[3], p[6], p[7]);
+        const __m256i lLo = wide::texelPairs(p[0] + pitch, p[1] + pitch, p[4] + pitch, p[5] + pitch);
+        const __m256i lHi = wide::texelPairs(p[2] + pitch, p[3] + pitch, p[6] + pitch, p[7] + pitch);
+        const __m256i wxLo = _mm256_srli_epi16(fxLo, 8), wxHi = _mm256_srli_epi16(fxHi, 8);
+        const __m256i wyLo = _mm256_srli_epi16(fyLo, 8), wyHi = _mm256_srli_epi16(fyHi, 8);
+        fxLo = _mm256_add_epi16(fxLo, stepX);
+        fxHi = _mm256_add_epi16(fxHi, stepX);
+        fyLo = _mm256_add_epi16(fyLo, stepY);
+        fyHi = _mm256_add_epi16(fyHi, stepY);
+        if (wide::allClear(_mm256_or_si256(_mm256_or_si256(uLo, uHi), _mm256_or_si256(lLo, lHi)))) continue;
+        blend8<B, K, true>(out, bilinearWide(uLo, lLo, wxLo, wyLo), bilinearWide(uHi, lHi, wxHi, wyHi), w);
+    }
+    return b;
+}
+#endif
+
 // Whole blocks of pixels whose coordinates stay inside the picture with a neighbour to the
 // right and below: no clamping, and each 2x2 block is two 8-byte loads.
 template <BlendMode B, Tint K>
 void drawInterior(uint8_t* out, int blocks, const Stepper& st, int32_t x, int32_t y, const Modulation& m)
 {
+#ifdef PB_WIDE_PIXEL_LANES
+    if (blocks >= 2 && useWide()) {
+        const int done = interiorWide<B, K>(out, blocks, st, x, y, m);
+        out += done * 16;
+        x += st.dx * done * 4;
+        y += st.dy * done * 4;
+        blocks -= done;
+    }
+#endif
     // Copies, so that the stores into the frame do not make the compiler reload them.
     const Modulation mod = m;
     const uint8_t* const texels = st.texels;
@@ -698,6 +896,8 @@ void drawTexturedFast(Frame& target, const QuadSpans& spans, const TexturedSpanJ
         drawTexturedBlend<BlendMode::Normal>(target, spans, job, m);
     }
 }
+
+void setWidePixelLanes(bool allowed) { widePixelLanesAllowed = allowed; }
 
 void fillFast(Frame& target, const QuadSpans& spans, Color4F c, BlendMode blend)
 {

@@ -31,5 +31,8 @@ void drawTexturedFast(Frame& target, const QuadSpans& spans, const TexturedSpanJ
 // colour: straight alpha, already clamped to 0..1.
 void fillReference(Frame& target, const QuadSpans& spans, Color4F colour, BlendMode blend);
 void fillFast(Frame& target, const QuadSpans& spans, Color4F colour, BlendMode blend);
+// Lets the fast paths take eight pixels at a time where the processor can (the default), or
+// keeps them to the portable four; the pixel tests compare both with the reference.
+void setWidePixelLanes(bool allowed);
 
 } // namespace engine
