@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace headless {
 
@@ -118,7 +119,8 @@ bool numbers(const std::vector<Token>& args, std::size_t first, std::size_t coun
 {
     for (std::size_t k = 0; k < count; ++k) {
         double v = 0;
-        if (!toNumber(args[first + k], &v)) {
+        // A point is held in floats: a value beyond their range would become infinite.
+        if (!toNumber(args[first + k], &v) || std::fabs(v) > std::numeric_limits<float>::max()) {
             *why = "'" + args[first + k].text + "' is not a number";
             return false;
         }

@@ -107,6 +107,7 @@ TEST(ScriptParser, RejectsBadLinesWithAReason)
         {"tap 1 2 3", "too many values"},
         {"tap x 2", "'x' is not a number"},
         {"tap 1 inf", "'inf' is not a number"},
+        {"tap 1 1e39", "'1e39' is not a number"},
         {"tap @", "must be followed by a node name"},
         {"tap @a b", "too many values"},
         {"tap @ \"a\"", "must be followed by a node name"},
