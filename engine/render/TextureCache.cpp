@@ -66,6 +66,15 @@ void TextureCache::addTexture(const std::string& key, Texture* texture)
 
 bool TextureCache::contains(const std::string& path) const { return textures_.count(path) != 0; }
 
+std::size_t TextureCache::bytes() const
+{
+    std::size_t total = 0;
+    for (const auto& entry : textures_) {
+        total += static_cast<std::size_t>(entry.second->width()) * static_cast<std::size_t>(entry.second->height()) * 4;
+    }
+    return total;
+}
+
 void TextureCache::removeAll()
 {
     for (auto& entry : textures_) entry.second->release();

@@ -23,6 +23,8 @@ public:
     void addTexture(const std::string& key, Texture* texture);
     bool contains(const std::string& path) const;
     std::size_t count() const { return textures_.size(); }
+    // Bytes of pixels the cached textures hold (4 a pixel).
+    std::size_t bytes() const;
     // Drops every cached texture; sprites that still use one keep it alive.
     void removeAll();
 

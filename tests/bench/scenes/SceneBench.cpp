@@ -1,0 +1,316 @@
+// The game's own figures: each scene's frame (actions and drawing) at its busiest moment at two
+// window sizes, each scene's set-up with a warm texture cache, the start of the game up to the
+// main menu's first drawn frame, in process and as the runner's whole process.
+#include "support/GameHarness.h"
+#include "support/SceneMoments.h"
+
+#include "core/Node.h"
+#include "core/ParticleEmitter.h"
+#include "core/Scene.h"
+#include "director/Director.h"
+#include "render/TextureCache.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Frames drawn and timed from each busiest moment: a quarter of a second of play.
+constexpr int kTimedFrames = 15;
+
+bool gMomentMissed = false;
+
+struct WindowSize {
+    int width;
+    int height;
+};
+constexpr WindowSize kSizes[] = {{960, 640}, {1920, 1080}};
+
+// Particles alive in the running scene's emitters.
+std::size_t liveParticles(const engine::Node* node)
+{
+    std::size_t count = 0;
+    if (const auto* emitter = dynamic_cast<const engine::ParticleEmitter*>(node)) count += emitter->particleCount();
+    for (const engine::Node* child : node->children()) count += liveParticles(child);
+    return count;
+}
+
+std::size_t nodeCount(const engine::Node* node)
+{
+    std::size_t count = 1;
+    for (const engine::Node* child : node->children()) count += nodeCount(child);
+    return count;
+}
+
+double seconds(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+void reportCache(benchmark::State& state)
+{
+    const engine::TextureCache& cache = engine::TextureCache::instance();
+    state.counters["cache_textures"] = static_cast<double>(cache.count());
+    state.counters["cache_MB"] = static_cast<double>(cache.bytes()) / (1024.0 * 1024.0);
+}
+
+// Each iteration plays to the moment without drawing, then draws and times kTimedFrames frames;
+// the time reported is one frame's.
+void sceneFrame(benchmark::State& state, pbtest::SceneMoment moment, WindowSize size)
+{
+    pbtest::GameHarness::Options options;
+    options.width = size.width;
+    options.height = size.height;
+    pbtest::GameHarness game(options);
+    game.start();
+    engine::Director& director = engine::Director::instance();
+    std::size_t particles = 0;
+    std::size_t nodes = 0;
+    for (auto _ : state) {
+        director.setDrawingEnabled(false);
+        if (!pbtest::playToMoment(game, moment)) {
+            gMomentMissed = true;
+            state.SkipWithError("the moment was not reached");
+            break;
+        }
+        particles = liveParticles(game.runningScene());
+        nodes = nodeCount(game.runningScene());
+        director.setDrawingEnabled(true);
+        const Clock::time_point start = Clock::now();
+        game.runFrames(kTimedFrames);
+        state.SetIterationTime(seconds(start, Clock::now()) / kTimedFrames);
+    }
+    state.counters["particles"] = static_cast<double>(particles);
+    state.counters["nodes"] = static_cast<double>(nodes);
+    reportCache(state);
+}
+
+// The scene made and its first frame drawn, every picture it names already decoded.
+void sceneSetUp(benchmark::State& state, pbtest::SceneMoment moment)
+{
+    pbtest::GameHarness game;
+    game.start();
+    engine::Director& director = engine::Director::instance();
+    director.setDrawingEnabled(true);
+    game.showScene(moment.make());
+    game.showScene(engine::Scene::create());
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        director.replaceScene(moment.make(), 0.f);
+        game.runFrames(1);
+        state.SetIterationTime(seconds(start, Clock::now()));
+        state.PauseTiming();
+        game.showScene(engine::Scene::create());
+        state.ResumeTiming();
+    }
+    reportCache(state);
+}
+
+// The renderer's initialisation and the main menu's first drawn frame, pictures decoded afresh.
+void BM_StartUpInProcess(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::TextureCache::instance().removeAll();
+        pbtest::GameHarness::Options options;
+        options.draw = true;
+        auto game = std::make_unique<pbtest::GameHarness>(options);
+        state.ResumeTiming();
+        game->start();
+        game->runFrames(1);
+        state.PauseTiming();
+        if (game->runningSceneName() != "MainMenu") {
+            gMomentMissed = true;
+            state.SkipWithError("the first scene is not the main menu");
+        }
+        game.reset();
+        state.ResumeTiming();
+    }
+    reportCache(state);
+}
+
+// The runner as a process of its own, on a script in a fresh directory; the wall time from the
+// spawn to its end and its peak resident memory.
+struct RunnerResult {
+    bool ok = false;
+    double wallSeconds = 0;
+    double peakMB = 0;
+};
+
+// A child made by fork or posix_spawn starts with its parent's peak resident memory, and exec
+// keeps it; so the runner is started by a small process of its own (this program, started
+// afresh with kPeakOf), whose child's peak is the runner's own.
+constexpr const char* kPeakOf = "--peak-of";
+
+// Runs the program with its arguments, waits for it and writes "<exit status> <peak kB>" to
+// the report file; returns the exit status for this process.
+int reportPeakOf(const char* reportFile, char** programAndArguments)
+{
+    pid_t pid = 0;
+    if (posix_spawn(&pid, programAndArguments[0], nullptr, nullptr, programAndArguments, environ) != 0) return 3;
+    int status = 0;
+    struct rusage usage {};
+    if (wait4(pid, &status, 0, &usage) != pid) return 3;
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 3;
+    std::ofstream(reportFile) << code << " " << usage.ru_maxrss << "\n"; // kilobytes on Linux
+    return code;
+}
+
+std::string gSelf; // this program's path, for kPeakOf
+
+RunnerResult runRunner(const std::vector<std::string>& arguments, const std::string& reportFile)
+{
+    std::vector<std::string> words = {gSelf, kPeakOf, reportFile, PB_RUNNER};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    RunnerResult result;
+    const Clock::time_point start = Clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return result;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return result;
+    result.wallSeconds = seconds(start, Clock::now());
+    int code = -1;
+    long peakKB = 0;
+    std::ifstream(reportFile) >> code >> peakKB;
+    result.peakMB = static_cast<double>(peakKB) / 1024.0;
+    result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && code == 0;
+    return result;
+}
+
+class ScratchDirectory {
+public:
+    ScratchDirectory()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pebblebrook-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path_ = pattern + "/";
+    }
+    ~ScratchDirectory()
+    {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// One frame of the main menu drawn by the runner, from its spawn to its end.
+void BM_StartUpRunner(benchmark::State& state)
+{
+    ScratchDirectory dir;
+    const std::string script = dir.path() + "first-frame.txt";
+    std::ofstream(script) << "wait 0.01\n";
+    double peak = 0;
+    for (auto _ : state) {
+        const RunnerResult r =
+            runRunner({"--size", "960x640", "--writable", dir.path(), "--script", script}, dir.path() + "peak");
+        if (!r.ok) {
+            gMomentMissed = true;
+            state.SkipWithError("the runner failed");
+            break;
+        }
+        state.SetIterationTime(r.wallSeconds);
+        peak = r.peakMB;
+    }
+    state.counters["peak_MB"] = peak;
+}
+
+// A playthrough script run by the runner at 960 x 640, drawing every frame; its peak resident
+// memory and its wall time.
+void playthroughMemory(benchmark::State& state, std::string scriptName)
+{
+    ScratchDirectory dir;
+    const std::string script = std::string(PB_SCRIPT_DIR) + "/" + scriptName;
+    RunnerResult r;
+    for (auto _ : state) {
+        r = runRunner({"--size", "960x640", "--writable", dir.path(), "--script", script}, dir.path() + "peak");
+        if (!r.ok) {
+            gMomentMissed = true;
+            state.SkipWithError("the playthrough failed");
+            break;
+        }
+        state.SetIterationTime(r.wallSeconds);
+    }
+    state.counters["peak_MB"] = r.peakMB;
+}
+
+void registerAll()
+{
+    int count = 0;
+    const pbtest::SceneMoment* moments = pbtest::sceneMoments(&count);
+    for (const WindowSize& size : kSizes) {
+        for (int i = 0; i < count; ++i) {
+            const std::string name = std::string("BM_SceneFrame/") + moments[i].scene + "/" +
+                                     std::to_string(size.width) + "x" + std::to_string(size.height);
+            benchmark::RegisterBenchmark(name.c_str(), sceneFrame, moments[i], size)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        const std::string name = std::string("BM_SceneSetUp/") + moments[i].scene;
+        benchmark::RegisterBenchmark(name.c_str(), sceneSetUp, moments[i])
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("BM_StartUpInProcess", BM_StartUpInProcess)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_StartUpRunner", BM_StartUpRunner)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    // PB_BENCH_QUICK (the smoke run) leaves out the whole-game playthroughs of half a minute.
+    const bool quick = std::getenv("PB_BENCH_QUICK") != nullptr;
+    std::vector<std::string> scripts = {"menu.txt"};
+    if (!quick) scripts.insert(scripts.end(), {"game-hand.txt", "game-machine.txt"});
+    for (const std::string& script : scripts) {
+        const std::string name = std::string("BM_PlaythroughMemory/") + script;
+        benchmark::RegisterBenchmark(name.c_str(), playthroughMemory, script)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 4 && std::string(argv[1]) == kPeakOf) return reportPeakOf(argv[2], argv + 3);
+    std::error_code noLink;
+    gSelf = std::filesystem::read_symlink("/proc/self/exe", noLink).string();
+    if (gSelf.empty()) gSelf = argv[0];
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    registerAll();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // A moment that could not be reached means the figures are of something else.
+    return gMomentMissed ? 1 : 0;
+}
