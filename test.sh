@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build, then the same
-# suites under the address and undefined-behaviour sanitizers.
+# suites under the address and undefined-behaviour sanitizers, then each fuzz target for a
+# bounded time. Longer runs: PB_FUZZ_SECONDS (per fuzz target, default 30) and
+# PB_STORM_SECONDS (simulated seconds of touch storm per scene, default 120).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
@@ -20,3 +22,11 @@ echo "== tests under the sanitizers =="
 (cd build-asan && ctest --output-on-failure -j "$jobs" --timeout 600)
 echo "== tests =="
 (cd build && ctest --output-on-failure -j "$jobs" --timeout 600)
+
+echo "== fuzzing =="
+CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPB_FUZZ=ON \
+  -DPB_SANITIZE=ON -DPB_DESKTOP=OFF -DPB_JNI=OFF -DPB_BENCH=OFF -DPB_ASSETS=OFF \
+  -DPB_ASSET_DIR="$PWD/build/assets" \
+  -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
+cmake --build build-fuzz -j "$jobs" --target fuzz_host_message fuzz_script_parser fuzz_png_decode fuzz_settings_file
+tests/fuzz/run-fuzzers.sh build-fuzz "${PB_FUZZ_SECONDS:-30}"
