@@ -362,4 +362,19 @@ TEST_F(DesktopWindowTest, ExitStatusesSayHowTheRunEnded)
     }
 }
 
+TEST_F(DesktopWindowTest, KeepsItsSettingsInTheXdgDataDirectoryMadeOnTheFirstRun)
+{
+    VirtualDisplay x(1280, 800, scratch_ / "xvfb.log");
+    if (x.name().empty()) GTEST_SKIP() << "no virtual X display (Xvfb) on this machine";
+    const std::string s = script("short.txt", "wait 0.2\n");
+    // No --writable: HOME is the scratch directory and XDG_DATA_HOME is unset.
+    ASSERT_EQ(run({PB_DESKTOP_BIN, "--script", s, "--assets", PB_ASSET_DIR}, gameEnv(x.name()), scratch_ / "run.log"), 0)
+        << readText(scratch_ / "run.log");
+    const std::string dir = scratch_ / ".local/share/pebblebrook";
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << "the game's data is the user's alone";
+    EXPECT_NE(readText(dir + "/settings.json").find("\"firstLaunchDone\": true"), std::string::npos);
+}
+
 } // namespace
