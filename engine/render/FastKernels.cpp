@@ -703,15 +703,6 @@ void drawClamped(uint8_t* out, int n, const Stepper& st, int32_t x, int32_t y, c
 }
 
 #ifdef PB_WIDE_PIXEL_LANES
-// The low 16 bits of the coordinates of pixels k, k + 1 (first group) and k + 4, k + 5
-// (second), each over its channels.
-PB_WIDE inline __m256i spreadCoordinates(int32_t c, int32_t d, int k)
-{
-    const auto at = [&](int i) { return static_cast<short>(static_cast<uint16_t>(c + d * i)); };
-    const short a = at(k), b = at(k + 1), e = at(k + 4), f = at(k + 5);
-    return _mm256_setr_epi16(a, a, a, a, b, b, b, b, e, e, e, e, f, f, f, f);
-}
-
 // Pairs of the interior's four-pixel blocks (see drawInterior); returns how many blocks they took.
 template <BlendMode B, Tint K>
 PB_WIDE int interiorWide(uint8_t* out, int blocks, const Stepper& st, int32_t x, int32_t y, const Modulation& m)
@@ -720,30 +711,43 @@ PB_WIDE int interiorWide(uint8_t* out, int blocks, const Stepper& st, int32_t x,
     const uint8_t* const texels = st.texels;
     const ptrdiff_t pitch = st.pitch;
     const int32_t dx = st.dx, dy = st.dy;
-    int32_t px = x + kHalfStep, py = y + kHalfStep;
-    __m256i fxLo = spreadCoordinates(px, dx, 0), fxHi = spreadCoordinates(px, dx, 2);
-    __m256i fyLo = spreadCoordinates(py, dy, 0), fyHi = spreadCoordinates(py, dy, 2);
-    const __m256i stepX = wide::splat(static_cast<uint16_t>(dx * 8)), stepY = wide::splat(static_cast<uint16_t>(dy * 8));
+    const int32_t px = x + kHalfStep, py = y + kHalfStep;
+    // The eight pixels' coordinates, one per word: from them come the texel indices (row *
+    // width + column, kept in memory for the address arithmetic of the loads) and the weights.
+    const __m256i eight = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i cx = _mm256_add_epi32(_mm256_mullo_epi32(eight, _mm256_set1_epi32(dx)), _mm256_set1_epi32(px));
+    __m256i cy = _mm256_add_epi32(_mm256_mullo_epi32(eight, _mm256_set1_epi32(dy)), _mm256_set1_epi32(py));
+    const __m256i stepX = _mm256_set1_epi32(dx * 8), stepY = _mm256_set1_epi32(dy * 8);
+    const __m256i widthPairs = _mm256_set1_epi32(1 | (st.pitch / 4) << 16);
+    alignas(32) int32_t index[8];
     int b = 0;
     for (; b + 2 <= blocks; b += 2, out += 32) {
-        const uint8_t* p[8];
-        for (int k = 0; k < 8; ++k) {
-            p[k] = texels + static_cast<ptrdiff_t>(py >> kFraction) * pitch + static_cast<ptrdiff_t>(px >> kFraction) * 4;
-            px += dx;
-            py += dy;
+        // Interior coordinates are not negative: column in the low half, row in the high.
+        const __m256i at = _mm256_or_si256(_mm256_srli_epi32(cx, kFraction),
+                                           _mm256_slli_epi32(_mm256_srli_epi32(cy, kFraction), 16));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(index), _mm256_madd_epi16(at, widthPairs));
+        const auto texel = [&](int k) { return texels + static_cast<ptrdiff_t>(index[k]) * 4; };
+        const __m256i uLo = wide::texelPairs(texel(0), texel(1), texel(4), texel(5));
+        const __m256i uHi = wide::texelPairs(texel(2), texel(3), texel(6), texel(7));
+        const __m256i lLo = wide::texelPairs(texel(0) + pitch, texel(1) + pitch, texel(4) + pitch, texel(5) + pitch);
+        const __m256i lHi = wide::texelPairs(texel(2) + pitch, texel(3) + pitch, texel(6) + pitch, texel(7) + pitch);
+        if (wide::allClear(_mm256_or_si256(_mm256_or_si256(uLo, uHi), _mm256_or_si256(lLo, lHi)))) {
+            cx = _mm256_add_epi32(cx, stepX);
+            cy = _mm256_add_epi32(cy, stepY);
+            continue;
         }
-        const __m256i uLo = wide::texelPairs(p[0], p[1], p[4], p[5]);
-        const __m256i uHi = wide::texelPairs(p[2], p[3], p[6], p[7]);
-        const __m256i lLo = wide::texelPairs(p[0] + pitch, p[1] + pitch, p[4] + pitch, p[5] + pitch);
-        const __m256i lHi = wide::texelPairs(p[2] + pitch, p[3] + pitch, p[6] + pitch, p[7] + pitch);
-        const __m256i wxLo = _mm256_srli_epi16(fxLo, 8), wxHi = _mm256_srli_epi16(fxHi, 8);
-        const __m256i wyLo = _mm256_srli_epi16(fyLo, 8), wyHi = _mm256_srli_epi16(fyHi, 8);
-        fxLo = _mm256_add_epi16(fxLo, stepX);
-        fxHi = _mm256_add_epi16(fxHi, stepX);
-        fyLo = _mm256_add_epi16(fyLo, stepY);
-        fyHi = _mm256_add_epi16(fyHi, stepY);
-        if (wide::allClear(_mm256_or_si256(_mm256_or_si256(uLo, uHi), _mm256_or_si256(lLo, lHi)))) continue;
-        blend8<B, K, true>(out, bilinearWide(uLo, lLo, wxLo, wyLo), bilinearWide(uHi, lHi, wxHi, wyHi), w);
+        // Each weight (bits 8..15) doubled into both halves of its word, then spread over the
+        // four channels of its pixel: pixels 0, 1 | 4, 5 and 2, 3 | 6, 7.
+        const __m256i byte = _mm256_set1_epi32(255);
+        const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(cx, 8), byte);
+        const __m256i fy = _mm256_and_si256(_mm256_srli_epi32(cy, 8), byte);
+        const __m256i fx2 = _mm256_or_si256(fx, _mm256_slli_epi32(fx, 16));
+        const __m256i fy2 = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
+        cx = _mm256_add_epi32(cx, stepX);
+        cy = _mm256_add_epi32(cy, stepY);
+        const __m256i lo = bilinearWide(uLo, lLo, _mm256_unpacklo_epi32(fx2, fx2), _mm256_unpacklo_epi32(fy2, fy2));
+        const __m256i hi = bilinearWide(uHi, lHi, _mm256_unpackhi_epi32(fx2, fx2), _mm256_unpackhi_epi32(fy2, fy2));
+        blend8<B, K, true>(out, lo, hi, w);
     }
     return b;
 }
