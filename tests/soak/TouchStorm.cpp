@@ -103,6 +103,8 @@ void TouchStorm::showScene()
     layer_ = running && !running->children().empty() ? running->children().front() : nullptr;
     flags_ = scene_.forwardFlags && layer_ ? scene_.forwardFlags(layer_) : std::vector<bool>{};
     ++report_.sceneVisits;
+    report_.visitObjects.push_back(engine::Ref::liveCount());
+    report_.visitNodes.push_back(countNodes(running));
 }
 
 void TouchStorm::step()
@@ -133,7 +135,16 @@ engine::Vec2 TouchStorm::somewhere()
     const auto& options = game_.options();
     // Mostly on one of the scene's own pictures, the rest anywhere (a little off the window too).
     if (random_() % 100 < 65) {
-        const auto named = engine::NodeQuery::namedNodes(game_.runningScene());
+        auto named = engine::NodeQuery::namedNodes(game_.runningScene());
+        // Half the time on something that moves: the pulsing picture that marks what to touch
+        // next, or a garment on its way, as a child's eye is drawn to it.
+        if (random_() % 2) {
+            std::vector<engine::NodeState> moving;
+            for (const engine::NodeState& n : named) {
+                if (n.runningActions > 0 && n.visible) moving.push_back(n);
+            }
+            if (!moving.empty()) named.swap(moving);
+        }
         if (!named.empty()) {
             const engine::Rect box = named[random_() % named.size()].box;
             const float fx = static_cast<float>(random_() % 1001) / 1000.f;

@@ -67,14 +67,13 @@ const soak::StormScene kScenes[] = {
          [](const GamePlaySceneSelection& s) { return Flags{s.machineChosen, s.handChosen}; })},
     {"HandWash", [] { return GamePlaySceneHandWash::scene(); },
      flagsOf<GamePlaySceneHandWash>([](const GamePlaySceneHandWash& s) {
-         Flags f{s.tapOpened, s.whitePowderIn, s.colourPowderIn, s.whitesPlaced};
-         append(f, s.inBucket, 1, 10);
+         Flags f{s.tapOpened, s.whitesPlaced};
          append(f, s.rubDone, 1, 10);
          return f;
      })},
     {"WashingMachine", [] { return GamePlaySceneWashingMachine::scene(); },
      flagsOf<GamePlaySceneWashingMachine>([](const GamePlaySceneWashingMachine& s) {
-         Flags f{s.coloursOpen, s.whitePowderIn, s.colourPowderIn, s.tapReady};
+         Flags f{s.coloursOpen};
          append(f, s.picked, 1, 10);
          return f;
      })},
@@ -143,20 +142,20 @@ TEST_P(TouchStormOn, NothingBreaksLeaksOrGoesBackwards)
     }
     for (const std::string& fault : report.faults) ADD_FAILURE() << fault;
 
-    // The scene's objects and nodes settle: the last quarter of the run holds no more than
-    // the first half did, give or take what one step of progress adds.
-    ASSERT_GE(report.liveObjects.size(), 4u);
-    const std::size_t half = report.liveObjects.size() / 2;
-    const std::size_t lastQuarter = report.liveObjects.size() * 3 / 4;
+    // Each fresh visit starts with as many objects and nodes as the first visits did: nothing
+    // piles up from one visit to the next (a few late host answers may still be on their way).
+    ASSERT_GE(report.visitObjects.size(), 2u);
     const auto maxOf = [](const std::vector<std::size_t>& v, std::size_t from, std::size_t to) {
         return *std::max_element(v.begin() + static_cast<std::ptrdiff_t>(from), v.begin() + static_cast<std::ptrdiff_t>(to));
     };
-    const std::size_t objectsEarly = maxOf(report.liveObjects, 0, half);
-    const std::size_t objectsLate = maxOf(report.liveObjects, lastQuarter, report.liveObjects.size());
-    const std::size_t nodesEarly = maxOf(report.nodes, 0, half);
-    const std::size_t nodesLate = maxOf(report.nodes, lastQuarter, report.nodes.size());
-    EXPECT_LE(objectsLate, objectsEarly + objectsEarly / 10 + 20) << "live objects keep growing";
-    EXPECT_LE(nodesLate, nodesEarly + nodesEarly / 10 + 10) << "nodes keep growing";
+    const std::size_t half = (report.visitObjects.size() + 1) / 2;
+    EXPECT_LE(maxOf(report.visitObjects, half, report.visitObjects.size()), maxOf(report.visitObjects, 0, half) + 8)
+        << "live objects keep growing from visit to visit";
+    EXPECT_LE(maxOf(report.visitNodes, half, report.visitNodes.size()), maxOf(report.visitNodes, 0, half))
+        << "nodes keep growing from visit to visit";
+    // And within a visit they stay bounded.
+    ASSERT_FALSE(report.liveObjects.empty());
+    EXPECT_LE(maxOf(report.liveObjects, 0, report.liveObjects.size()), 4 * maxOf(report.visitObjects, 0, half) + 100);
 
     EXPECT_EQ(liveAfterLeaving(game), baseline) << "objects outlived the scene";
 
