@@ -1,11 +1,13 @@
-// The fast paths. Pixels go four at a time through 16-bit lanes (PixelLanes.h), with 8-bit
-// bilinear weights and integer blending; blocks whose texels are all clear are skipped.
-// - Straight copies of opaque texels are memcpy.
-// - Upright quads are filtered separably: each texture row the quad needs is filtered across
-//   once into a row of frame columns (texel pairs through a column table), and each frame row
-//   blends two such rows down. Magnified quads reuse a filtered row for several frame rows.
-// - Rotated quads step fixed-point texel coordinates along each row and fetch each pixel's 2x2
-//   texel block as two 8-byte loads, blended with combined weights; only the pixels near the
+// The fast paths. Pixels go four at a time through 16-bit lanes (PixelLanes.h), eight at a
+// time where the processor has AVX2 (WidePixelLanes.h), with 8-bit bilinear weights and integer
+// blending; blocks whose texels are all clear are skipped.
+// - Straight copies of opaque texels are memcpy; other texels one per pixel are blended as read.
+// - Upright quads at scale 1 across read each pixel's texels straight from two texture rows.
+//   At other scales they are filtered separably: each texture row the quad needs is filtered
+//   across once into a row of frame columns (texel pairs through a column table), and each
+//   frame row blends two such rows down; magnified quads reuse a filtered row for several rows.
+// - Rotated quads step 16.16 texel coordinates along each row and fetch each pixel's 2x2 texel
+//   block as two 8-byte loads, blended with combined weights; only the pixels near the
 //   picture's edges, where coordinates need clamping, take the slower clamped fetch.
 // Everything must match the reference loops to within rounding.
 #include "render/Frame.h"
@@ -687,9 +689,11 @@ struct Stepper {
 template <BlendMode B, Tint K>
 void drawClamped(uint8_t* out, int n, const Stepper& st, int32_t x, int32_t y, const Modulation& m)
 {
-    for (int i = 0; i < n; ++i, out += 4, x += st.dx, y += st.dy) {
-        const int32_t cx = std::clamp(x, st.minX, st.maxX) + kHalfStep;
-        const int32_t cy = std::clamp(y, st.minY, st.maxY) + kHalfStep;
+    for (int i = 0; i < n; ++i, out += 4) {
+        // In 64 bits, so that stepping can never overflow, however the quad is stretched.
+        const int64_t ux = x + int64_t{st.dx} * i, uy = y + int64_t{st.dy} * i;
+        const int32_t cx = static_cast<int32_t>(std::clamp<int64_t>(ux, st.minX, st.maxX)) + kHalfStep;
+        const int32_t cy = static_cast<int32_t>(std::clamp<int64_t>(uy, st.minY, st.maxY)) + kHalfStep;
         const uint16_t fx = static_cast<uint16_t>((cx >> (kFraction - 8)) & 255);
         const uint16_t fy = static_cast<uint16_t>((cy >> (kFraction - 8)) & 255);
         const uint8_t* p0 = st.texels + static_cast<ptrdiff_t>(cy >> kFraction) * st.pitch + (cx >> kFraction) * 4;
