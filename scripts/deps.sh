@@ -13,7 +13,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev
   openjdk-17-jdk-headless
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
-  xvfb x11-apps imagemagick
+  xvfb x11-apps imagemagick xfonts-base xdg-utils
 )
 
 missing=()
