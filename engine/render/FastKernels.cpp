@@ -379,6 +379,41 @@ void buildColumns(const TexelMap& map, int textureWidth, int lo, int hi, ColumnT
     t.runLast = t.pairs ? last : 0;
 }
 
+#ifdef PB_WIDE_PIXEL_LANES
+// Texel pairs through the column table, eight columns at a time from column j up to end (both
+// multiples of four); returns where it stopped.
+PB_WIDE int filterPairsWide(const uint8_t* texRow, const int32_t* off, const uint16_t* weight, int j, int end,
+                            uint8_t* out)
+{
+    const __m256i full = wide::splat(256), half = wide::splat(128);
+    const auto lanesAt = [&](int column) PB_WIDE {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(weight + column * 4));
+    };
+    for (; j + 8 <= end; j += 8) {
+        const uint8_t* r = texRow;
+        const __m256i lo8 = wide::texelPairs(r + off[j], r + off[j + 1], r + off[j + 4], r + off[j + 5]);
+        const __m256i hi8 = wide::texelPairs(r + off[j + 2], r + off[j + 3], r + off[j + 6], r + off[j + 7]);
+        if (wide::allClear(_mm256_or_si256(lo8, hi8))) {
+            wide::store(out + j * 4, _mm256_setzero_si256());
+            continue;
+        }
+        const __m256i wLo = wide::halves(lanesAt(j), lanesAt(j + 4)), wHi = wide::halves(lanesAt(j + 2), lanesAt(j + 6));
+        const __m256i lo = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(wide::widenLow(lo8), _mm256_sub_epi16(full, wLo)),
+                                              _mm256_mullo_epi16(wide::widenHigh(lo8), wLo)),
+                             half),
+            8);
+        const __m256i hi = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(wide::widenLow(hi8), _mm256_sub_epi16(full, wHi)),
+                                              _mm256_mullo_epi16(wide::widenHigh(hi8), wHi)),
+                             half),
+            8);
+        wide::store(out + j * 4, wide::pack(lo, hi));
+    }
+    return j;
+}
+#endif
+
 // One texture row filtered across into the table's columns.
 void filterRow(const uint8_t* texRow, const ColumnTable& t, uint8_t* out)
 {
@@ -387,6 +422,9 @@ void filterRow(const uint8_t* texRow, const ColumnTable& t, uint8_t* out)
     const uint16_t* weight = t.weight.data();
     int j = 0;
     const auto gathered = [&](int end) {
+#ifdef PB_WIDE_PIXEL_LANES
+        if (t.pairs && end - j >= 8 && useWide()) j = filterPairsWide(texRow, off, weight, j, end, out);
+#endif
         for (; j < end; j += 4) {
             Bytes p01, p23;
             if (t.pairs) {
