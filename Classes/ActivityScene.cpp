@@ -228,6 +228,24 @@ void ActivityScene::shakeNode(engine::Node* node, float dx, float dy, float t)
 
 void ActivityScene::unEnguage() { isEngaged = false; }
 
+engine::Sprite* ActivityScene::addPicture(const char* name, const char* path, float x, float y, int z,
+                                          FitMeasure measure)
+{
+    engine::Sprite* sprite = engine::Sprite::create(path);
+    if (name && *name) sprite->setName(name);
+    if (measure == FitMeasure::BeforePlacing) Utils::makeMultiResolution(sprite);
+    sprite->setPosition(Utils::getWidth(x), Utils::getHeight(y));
+    if (measure == FitMeasure::AfterPlacing) Utils::makeMultiResolution(sprite);
+    addChild(sprite, z);
+    return sprite;
+}
+
+engine::Sprite* ActivityScene::addPicture(const std::string& name, const char* path, float x, float y, int z,
+                                          FitMeasure measure)
+{
+    return addPicture(name.c_str(), path, x, y, z, measure);
+}
+
 engine::ParticleEmitter* ActivityScene::addCelebrationBurst(const char* texturePath)
 {
     auto W = [](float x) { return Utils::getWidth(x); };

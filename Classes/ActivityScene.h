@@ -9,11 +9,14 @@
 #include "core/Layer.h"
 #include "director/Touch.h"
 
+#include <string>
+
 namespace engine {
 class ImageButton;
 class Menu;
 class ParticleEmitter;
 class Scene;
+class Sprite;
 class Touch;
 } // namespace engine
 
@@ -117,6 +120,16 @@ protected:
     // at z 10 under the name "celebrationBurst"; texturePath null keeps the preset's particle.
     // Fire it with reset().
     engine::ParticleEmitter* addCelebrationBurst(const char* texturePath = nullptr);
+    // Where a picture is measured for its fit: the fit reads the box in the layer's space, so
+    // the place decides the last bit of the scale, and each scene keeps the one it was built with.
+    enum class FitMeasure { BeforePlacing, AfterPlacing };
+    // One of the scene's pictures: the sprite made from path, named (a null or empty name keeps
+    // the picture path as its name), placed at the design point (x, y), fitted to design scale 1
+    // and added at z. The layer owns it.
+    engine::Sprite* addPicture(const char* name, const char* path, float x, float y, int z,
+                               FitMeasure measure = FitMeasure::BeforePlacing);
+    engine::Sprite* addPicture(const std::string& name, const char* path, float x, float y, int z,
+                               FitMeasure measure = FitMeasure::BeforePlacing);
 
 private:
     static void destroy(ActivityScene* layer) { delete layer; }

@@ -57,17 +57,6 @@ void GamePlaySceneBabyShopping::clearFlags()
     itemOffered.fill(false);
 }
 
-engine::Sprite* GamePlaySceneBabyShopping::addPicture(const std::string& name, const char* path, float x, float y,
-                                                      int z)
-{
-    engine::Sprite* sprite = engine::Sprite::create(path);
-    sprite->setName(name);
-    Utils::makeMultiResolution(sprite);
-    sprite->setPosition(Utils::getWidth(x), Utils::getHeight(y));
-    addChild(sprite, z);
-    return sprite;
-}
-
 void GamePlaySceneBabyShopping::setUpElements()
 {
     background = addPicture("background", "BabyShopping/bg.png", 480, 320, 0);

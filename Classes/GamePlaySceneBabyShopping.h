@@ -65,7 +65,6 @@ protected:
     bool touchBegan(engine::Touch* touch) override;
 
 private:
-    engine::Sprite* addPicture(const std::string& name, const char* path, float x, float y, int z);
     bool canBuy(int k) const;
     void buy(int k);
     // The arrival of item k: the burst, and item k + 1 offered when there is one.

@@ -42,16 +42,6 @@ void GamePlaySceneDoor::clearFlags()
     walkEnded = 0;
 }
 
-engine::Sprite* GamePlaySceneDoor::addPicture(const char* name, const char* path, float x, float y, int z)
-{
-    engine::Sprite* sprite = engine::Sprite::create(path);
-    if (name) sprite->setName(name);
-    sprite->setPosition(toWindow(x, y));
-    Utils::makeMultiResolution(sprite);
-    addChild(sprite, z);
-    return sprite;
-}
-
 engine::Sprite* GamePlaySceneDoor::addTyre(const char* name, float x)
 {
     // Round on every window: one scale on both axes.
@@ -65,18 +55,18 @@ engine::Sprite* GamePlaySceneDoor::addTyre(const char* name, float x)
 
 void GamePlaySceneDoor::setUpElements()
 {
-    addPicture(nullptr, "MainMenu/sky.png", 480, 409, -1);
-    background = addPicture("background", "Door/bg.png", 480, 320, 0);
-    doorHintHand = addPicture("doorHintHand", "hand.png", 314, 240, 2);
-    doorRight = addPicture("doorRight", "Door/door-1.png", 314, 179, 1);
-    motherHintHand = addPicture("motherHintHand", "hand.png", 160, 360, 2);
+    addPicture(nullptr, "MainMenu/sky.png", 480, 409, -1, FitMeasure::AfterPlacing);
+    background = addPicture("background", "Door/bg.png", 480, 320, 0, FitMeasure::AfterPlacing);
+    doorHintHand = addPicture("doorHintHand", "hand.png", 314, 240, 2, FitMeasure::AfterPlacing);
+    doorRight = addPicture("doorRight", "Door/door-1.png", 314, 179, 1, FitMeasure::AfterPlacing);
+    motherHintHand = addPicture("motherHintHand", "hand.png", 160, 360, 2, FitMeasure::AfterPlacing);
     motherHintHand->setVisible(false);
-    doorLeft = addPicture("doorLeft", "Door/door-2.png", 124, 179, 1);
-    walkingMother = addPicture("walkingMother", "Door/1.png", 160, 172, 1);
-    motherInside = addPicture("motherInside", "Door/1.png", 230, 271, 1);
+    doorLeft = addPicture("doorLeft", "Door/door-2.png", 124, 179, 1, FitMeasure::AfterPlacing);
+    walkingMother = addPicture("walkingMother", "Door/1.png", 160, 172, 1, FitMeasure::AfterPlacing);
+    motherInside = addPicture("motherInside", "Door/1.png", 230, 271, 1, FitMeasure::AfterPlacing);
     motherInside->setScale(kInsideScale);
     motherInside->setVisible(false);
-    parkedCar = addPicture("parkedCar", "HomeToMall/car-2.png", 700, 128, 2);
+    parkedCar = addPicture("parkedCar", "HomeToMall/car-2.png", 700, 128, 2, FitMeasure::AfterPlacing);
     parkedCar->setFlipX(true);
     tyreRight = addTyre("tyreRight", 860);
     tyreLeft = addTyre("tyreLeft", 536);

@@ -48,7 +48,6 @@ protected:
     bool touchBegan(engine::Touch* touch) override;
 
 private:
-    engine::Sprite* addPicture(const char* name, const char* path, float x, float y, int z);
     engine::Sprite* addTyre(const char* name, float x);
     void openDoor();
     void walkIn();

@@ -63,16 +63,6 @@ void GamePlaySceneDrying::clearFlags()
     nextButtonPulsing = false;
 }
 
-engine::Sprite* GamePlaySceneDrying::addPicture(const char* name, const char* path, float x, float y, int z)
-{
-    engine::Sprite* sprite = engine::Sprite::create(path);
-    if (name) sprite->setName(name); // else it keeps its picture path as its name
-    Utils::makeMultiResolution(sprite);
-    sprite->setPosition(Utils::getWidth(x), Utils::getHeight(y));
-    addChild(sprite, z);
-    return sprite;
-}
-
 void GamePlaySceneDrying::pulse(engine::Node* node) { animateNode(node, kPulseSeconds, kPulseScale, 1); }
 
 void GamePlaySceneDrying::setUpElements()

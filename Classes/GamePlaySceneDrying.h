@@ -82,7 +82,6 @@ protected:
     void touchMoved(engine::Touch* touch) override;
 
 private:
-    engine::Sprite* addPicture(const char* name, const char* path, float x, float y, int z);
     void pulse(engine::Node* node);
     bool canHang(int k) const;
     void hang(int k);

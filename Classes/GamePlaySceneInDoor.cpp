@@ -53,16 +53,6 @@ void GamePlaySceneInDoor::clearFlags()
     walkEnded = 0;
 }
 
-engine::Sprite* GamePlaySceneInDoor::addPicture(const std::string& name, const char* path, float x, float y, int z)
-{
-    engine::Sprite* sprite = engine::Sprite::create(path);
-    if (!name.empty()) sprite->setName(name);
-    Utils::makeMultiResolution(sprite);
-    sprite->setPosition(Utils::getWidth(x), Utils::getHeight(y));
-    addChild(sprite, z);
-    return sprite;
-}
-
 void GamePlaySceneInDoor::setUpElements()
 {
     // The sky behind the windows has no field; it keeps its picture's name.

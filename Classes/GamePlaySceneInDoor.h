@@ -57,7 +57,4 @@ protected:
     void setUpElements() override;
     // The mother, once; the touch is never claimed.
     bool touchBegan(engine::Touch* touch) override;
-
-private:
-    engine::Sprite* addPicture(const std::string& name, const char* path, float x, float y, int z);
 };

@@ -98,16 +98,6 @@ void GamePlayScenePressing::clearFlags()
     readyToHang.fill(false);
 }
 
-engine::Sprite* GamePlayScenePressing::addPicture(const std::string& name, const char* path, float x, float y, int z)
-{
-    engine::Sprite* sprite = engine::Sprite::create(path);
-    sprite->setName(name);
-    Utils::makeMultiResolution(sprite);
-    sprite->setPosition(Utils::getWidth(x), Utils::getHeight(y));
-    addChild(sprite, z);
-    return sprite;
-}
-
 engine::Sprite* GamePlayScenePressing::addUniformPicture(const std::string& name, const char* path, float x, float y,
                                                          int z)
 {

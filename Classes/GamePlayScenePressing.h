@@ -99,7 +99,6 @@ protected:
     std::vector<engine::Node*> photoNodes;
 
 private:
-    engine::Sprite* addPicture(const std::string& name, const char* path, float x, float y, int z);
     engine::Sprite* addUniformPicture(const std::string& name, const char* path, float x, float y, int z);
     void addSteam();
     bool canSend(int k) const;

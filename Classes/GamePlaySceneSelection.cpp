@@ -21,29 +21,19 @@ void GamePlaySceneSelection::clearFlags()
     handChosen = false;
 }
 
-engine::Sprite* GamePlaySceneSelection::addPicture(const char* name, const char* path, float x, float y, int z)
-{
-    engine::Sprite* sprite = engine::Sprite::create(path);
-    sprite->setName(name);
-    sprite->setPosition(Utils::getWidth(x), Utils::getHeight(y));
-    Utils::makeMultiResolution(sprite);
-    addChild(sprite, z);
-    return sprite;
-}
-
 void GamePlaySceneSelection::setUpElements()
 {
-    background = addPicture("background", "Selection/bg.png", 480, 320, 0);
-    windowGlass = addPicture("windowGlass", "Selection/glass.png", 697.5f, 496, 3);
-    windowInside = addPicture("windowInside", "Selection/in.png", 697.5f, 496, 1);
-    machineChoice = addPicture("machineChoice", "Selection/1.png", 648, 199, 3);
+    background = addPicture("background", "Selection/bg.png", 480, 320, 0, FitMeasure::AfterPlacing);
+    windowGlass = addPicture("windowGlass", "Selection/glass.png", 697.5f, 496, 3, FitMeasure::AfterPlacing);
+    windowInside = addPicture("windowInside", "Selection/in.png", 697.5f, 496, 1, FitMeasure::AfterPlacing);
+    machineChoice = addPicture("machineChoice", "Selection/1.png", 648, 199, 3, FitMeasure::AfterPlacing);
     animateNode(machineChoice, 0.3f, 1.04f, 1);
-    handChoice = addPicture("handChoice", "Selection/2.png", 235.5f, 127, 3);
+    handChoice = addPicture("handChoice", "Selection/2.png", 235.5f, 127, 3, FitMeasure::AfterPlacing);
     animateNode(handChoice, 0.3f, 1.04f, 1);
     // The sun keeps its round shape: one scale on both axes.
-    sunInner = addPicture("sunInner", "MainMenu/sun-in.png", 688.5f, 523, 2);
+    sunInner = addPicture("sunInner", "MainMenu/sun-in.png", 688.5f, 523, 2, FitMeasure::AfterPlacing);
     sunInner->setScale(Utils::getWidth(1));
-    sunOuter = addPicture("sunOuter", "MainMenu/sun-out.png", 688.5f, 523, 1);
+    sunOuter = addPicture("sunOuter", "MainMenu/sun-out.png", 688.5f, 523, 1, FitMeasure::AfterPlacing);
     sunOuter->setScale(Utils::getWidth(1));
 }
 

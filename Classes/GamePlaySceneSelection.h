@@ -34,7 +34,4 @@ protected:
     // Tests both choices against their boxes of the moment; never claims the touch, so a tap
     // that meets no choice goes on to the home button.
     bool touchBegan(engine::Touch* touch) override;
-
-private:
-    engine::Sprite* addPicture(const char* name, const char* path, float x, float y, int z);
 };

@@ -67,50 +67,40 @@ void GamePlaySceneWashingMachine::clearFlags()
     whitesDoorReady = coloursDoorReady = false;
 }
 
-engine::Sprite* GamePlaySceneWashingMachine::addSprite(const char* name, const char* path, float x, float y, int z)
-{
-    engine::Sprite* sprite = engine::Sprite::create(path);
-    sprite->setName(name);
-    Utils::makeMultiResolution(sprite);
-    sprite->setPosition(Utils::getWidth(x), Utils::getHeight(y));
-    addChild(sprite, z);
-    return sprite;
-}
-
 void GamePlaySceneWashingMachine::setUpElements()
 {
-    background = addSprite("background", "MachineWash/bg.png", 480, 320, 0);
-    whitesTap = addSprite("whitesTap", "MachineWash/tap.png", 33, 457, 2);
-    coloursTap = addSprite("coloursTap", "MachineWash/tap.png", 33, 457, 2);
-    powderTray = addSprite("powderTray", "MachineWash/bugget.png", 471, 349, 3);
-    programKnob = addSprite("programKnob", "MachineWash/button.png", 640.5f, 329.5f, 3);
+    background = addPicture("background", "MachineWash/bg.png", 480, 320, 0);
+    whitesTap = addPicture("whitesTap", "MachineWash/tap.png", 33, 457, 2);
+    coloursTap = addPicture("coloursTap", "MachineWash/tap.png", 33, 457, 2);
+    powderTray = addPicture("powderTray", "MachineWash/bugget.png", 471, 349, 3);
+    programKnob = addPicture("programKnob", "MachineWash/button.png", 640.5f, 329.5f, 3);
     programKnob->setRotation(0);
-    waterSprite = addSprite("waterSprite", "MachineWash/water.png", 465, 217, 2);
-    washClock = addSprite("washClock", "MachineWash/clock.png", 616.5f, 485.5f, 3);
+    waterSprite = addPicture("waterSprite", "MachineWash/water.png", 465, 217, 2);
+    washClock = addPicture("washClock", "MachineWash/clock.png", 616.5f, 485.5f, 3);
     // The door turns about its hinge on the left edge.
-    machineDoor = addSprite("machineDoor", "MachineWash/door.png", 345, 181, 3);
+    machineDoor = addPicture("machineDoor", "MachineWash/door.png", 345, 181, 3);
     machineDoor->setAnchorPoint(engine::Vec2(0.f, 0.5f));
     machineDoor->setRotation(kDoorOpen);
-    doorHintHand = addSprite("doorHintHand", "hand.png", 402, 182, 4);
+    doorHintHand = addPicture("doorHintHand", "hand.png", 402, 182, 4);
     doorHintHand->setVisible(false);
-    whitesHintHand = addSprite("whitesHintHand", "hand.png", 162, 240, 8);
-    coloursHintHand = addSprite("coloursHintHand", "hand.png", 793.5f, 240, 8);
+    whitesHintHand = addPicture("whitesHintHand", "hand.png", 162, 240, 8);
+    coloursHintHand = addPicture("coloursHintHand", "hand.png", 793.5f, 240, 8);
     coloursHintHand->setVisible(false);
-    whiteBasketBack = addSprite("whiteBasketBack", "MachineWash/white-in.png", 163.5f, 92.5f, 4);
-    whiteBasketFront = addSprite("whiteBasketFront", "MachineWash/white-out.png", 162, 94, 5);
-    colourBasketBack = addSprite("colourBasketBack", "MachineWash/colour-b-1.png", 793.5f, 88, 4);
-    colourBasketFront = addSprite("colourBasketFront", "MachineWash/colour-b-2.png", 793.5f, 85, 5);
-    machineBody = addSprite("machineBody", "MachineWash/machine.png", 468, 220, 2);
-    whiteBottle = addSprite("whiteBottle", "MachineWash/white-bottle.png", 525, 464.5f, 3);
-    colourBottle = addSprite("colourBottle", "MachineWash/colour-bottle.png", 352.5f, 464.5f, 3);
-    powderFlow = addSprite("powderFlow", "MachineWash/surf/1.png", 472.5f, 369.5f, 3);
+    whiteBasketBack = addPicture("whiteBasketBack", "MachineWash/white-in.png", 163.5f, 92.5f, 4);
+    whiteBasketFront = addPicture("whiteBasketFront", "MachineWash/white-out.png", 162, 94, 5);
+    colourBasketBack = addPicture("colourBasketBack", "MachineWash/colour-b-1.png", 793.5f, 88, 4);
+    colourBasketFront = addPicture("colourBasketFront", "MachineWash/colour-b-2.png", 793.5f, 85, 5);
+    machineBody = addPicture("machineBody", "MachineWash/machine.png", 468, 220, 2);
+    whiteBottle = addPicture("whiteBottle", "MachineWash/white-bottle.png", 525, 464.5f, 3);
+    colourBottle = addPicture("colourBottle", "MachineWash/colour-bottle.png", 352.5f, 464.5f, 3);
+    powderFlow = addPicture("powderFlow", "MachineWash/surf/1.png", 472.5f, 369.5f, 3);
     powderFlow->setScale(Utils::getWidth(0.7f), Utils::getHeight(0.7f));
     powderFlow->setVisible(false);
 
     // Added 1 to 10 at the baskets' z, so all lie above the backs and below the fronts.
     for (int k = 1; k <= kGarments; ++k) {
         const GarmentSpec& g = kGarment[k];
-        garments[k] = addSprite(garmentName(k).c_str(), g.unwashedPicture, g.start.x, g.start.y, kGarmentZ);
+        garments[k] = addPicture(garmentName(k).c_str(), g.unwashedPicture, g.start.x, g.start.y, kGarmentZ);
     }
     pulse(garments[1]);
 

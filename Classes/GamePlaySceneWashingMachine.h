@@ -108,7 +108,6 @@ protected:
     void touchMoved(engine::Touch* touch) override;
 
 private:
-    engine::Sprite* addSprite(const char* name, const char* path, float x, float y, int z);
     void pulse(engine::Node* node);
     void fireBurst();
 

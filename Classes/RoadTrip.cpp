@@ -37,16 +37,6 @@ void RoadTrip::clearFlags()
     carCalled = false;
 }
 
-engine::Sprite* RoadTrip::addPicture(const char* name, const char* path, engine::Vec2 design, int z)
-{
-    engine::Sprite* sprite = engine::Sprite::create(path);
-    if (name) sprite->setName(name);
-    sprite->setPosition(toWindow(design));
-    Utils::makeMultiResolution(sprite);
-    addChild(sprite, z);
-    return sprite;
-}
-
 void RoadTrip::addStartCar()
 {
     // A plain scale, not fitted: the roll down makes up the window's factor.
@@ -59,7 +49,7 @@ void RoadTrip::addStartCar()
 
 void RoadTrip::addRoadCar()
 {
-    roadCar = addPicture("roadCar", "HomeToMall/car-2.png", kRoadCar, 2);
+    roadCar = addPicture("roadCar", "HomeToMall/car-2.png", kRoadCar.x, kRoadCar.y, 2, FitMeasure::AfterPlacing);
     roadCar->setFlipX(values_.roadCarMirrored);
     roadCar->setVisible(false);
 }
@@ -95,10 +85,10 @@ void RoadTrip::setUpElements()
         addStartCar();
         addRoadCar();
     }
-    hintHand = addPicture("hintHand", "hand.png", values_.hint, 2);
+    hintHand = addPicture("hintHand", "hand.png", values_.hint.x, values_.hint.y, 2, FitMeasure::AfterPlacing);
     tyreLeft = addTyre("tyreLeft", values_.tyreLeftX);
-    addPicture(nullptr, "MainMenu/sky.png", kSky, -1);
-    sunRays = addPicture("sunRays", "MainMenu/ray.png", kSky, -1);
+    addPicture(nullptr, "MainMenu/sky.png", kSky.x, kSky.y, -1, FitMeasure::AfterPlacing);
+    sunRays = addPicture("sunRays", "MainMenu/ray.png", kSky.x, kSky.y, -1, FitMeasure::AfterPlacing);
     tyreRight = addTyre("tyreRight", kTyreRightX);
 }
 

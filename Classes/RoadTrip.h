@@ -60,7 +60,6 @@ protected:
     bool touchBegan(engine::Touch* touch) override;
 
 private:
-    engine::Sprite* addPicture(const char* name, const char* path, engine::Vec2 design, int z);
     void addStartCar();
     void addRoadCar();
     engine::Sprite* addTyre(const char* name, float x);
