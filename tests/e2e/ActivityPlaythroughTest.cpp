@@ -3,6 +3,7 @@
 // they wrote, sent and said, the saved picture holding the photo alone.
 #include "RunnerProcess.h"
 #include "TemporaryDirectory.h"
+#include "TraceReader.h"
 
 #include "render/Image.h"
 
@@ -11,13 +12,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using runner_process::str;
+using trace_reader::count;
 
 struct TraceEvent {
     std::string ev;
@@ -27,20 +28,14 @@ struct TraceEvent {
 std::vector<TraceEvent> readTrace(const std::string& path)
 {
     std::vector<TraceEvent> events;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-        json_error_t err;
-        json_t* o = json_loads(line.c_str(), 0, &err);
-        if (!o) continue;
-        const std::string ev = str(o, "ev");
+    trace_reader::forEachEvent(path, [&](const json_t* o, const std::string& ev) {
         std::string a;
         if (ev == "scene") a = str(o, "name");
         if (ev == "sound") a = str(o, "op") + " " + str(o, "path");
         if (ev == "host-out") a = runner_process::messageName(str(o, "text"));
         if (ev == "file" || ev == "messagebox" || ev == "log") a = str(o, ev == "file" ? "path" : "text");
         events.push_back({ev, a});
-        json_decref(o);
-    }
+    });
     return events;
 }
 
@@ -53,21 +48,12 @@ std::vector<std::string> all(const std::vector<TraceEvent>& events, const std::s
     return out;
 }
 
-std::size_t count(const std::vector<std::string>& v, const std::string& x)
-{
-    return static_cast<std::size_t>(std::count(v.begin(), v.end(), x));
-}
-
 // Plays a script of scripts/play/ with dir as the writable directory; the trace is returned.
 std::vector<TraceEvent> play(const char* script, const headless::TemporaryDirectory& dir)
 {
-    const std::string trace = dir.path() + "trace.jsonl";
-    const int status = runner_process::run({"--script", std::string(PB_SOURCE_DIR) + "/scripts/play/" + script,
-                                            "--writable", dir.path(), "--trace", trace, "--shots",
-                                            dir.path() + "shots", "--assets", PB_ASSET_DIR, "--no-draw"},
-                                           dir.path() + "stderr.txt");
-    EXPECT_EQ(status, 0) << runner_process::tail(runner_process::readAll(dir.path() + "stderr.txt"));
-    return readTrace(trace);
+    const trace_reader::ScriptRun run = trace_reader::playScript(script, dir.path(), trace_reader::kWritable);
+    EXPECT_EQ(run.status, 0) << runner_process::tail(run.errors);
+    return readTrace(run.trace);
 }
 
 const std::vector<std::string> kToSelection = {

@@ -3,6 +3,7 @@
 // say nothing), and the scene's state at its end as the trace's last dump shows it.
 #include "RunnerProcess.h"
 #include "TemporaryDirectory.h"
+#include "TraceReader.h"
 
 #include <gtest/gtest.h>
 #include <jansson.h>
@@ -117,16 +118,13 @@ TEST_P(DriveAndDoorPlaythrough, PlaysTheSceneThroughToItsEnd)
 {
     const ScenePlaythrough& p = GetParam();
     headless::TemporaryDirectory dir("pb-drive-");
-    const std::string trace = dir.path() + "trace.jsonl";
-    const int status = runner_process::run({"--script", std::string(PB_SOURCE_DIR) + "/scripts/play/" + p.script,
-                                            "--writable", dir.path(), "--trace", trace, "--assets", PB_ASSET_DIR,
-                                            "--no-draw"},
-                                           dir.path() + "stderr.txt");
-    ASSERT_EQ(status, 0) << runner_process::tail(runner_process::readAll(dir.path() + "stderr.txt"));
+    const trace_reader::ScriptRun run =
+        trace_reader::playScript(p.script, dir.path(), trace_reader::kWritableWithoutShots);
+    ASSERT_EQ(run.status, 0) << runner_process::tail(run.errors);
 
     std::vector<std::string> scenes, sounds;
     json_t* lastDump = nullptr;
-    std::ifstream in(trace);
+    std::ifstream in(run.trace);
     for (std::string line; std::getline(in, line);) {
         json_error_t err;
         json_t* o = json_loads(line.c_str(), 0, &err);
@@ -164,13 +162,7 @@ TEST_P(DriveAndDoorPlaythrough, PlaysTheSceneThroughToItsEnd)
     json_decref(lastDump);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, DriveAndDoorPlaythrough, ::testing::ValuesIn(kPlaythroughs), [](const auto& info) {
-    std::string n = info.param.script;
-    n = n.substr(0, n.find('.'));
-    for (char& c : n) {
-        if (c == '-') c = '_';
-    }
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Scripts, DriveAndDoorPlaythrough, ::testing::ValuesIn(kPlaythroughs),
+                         [](const auto& info) { return trace_reader::testNameOf(info.param.script); });
 
 } // namespace

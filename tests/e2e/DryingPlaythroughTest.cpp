@@ -5,12 +5,12 @@
 // hints gone and the next button pulsing.
 #include "RunnerProcess.h"
 #include "TemporaryDirectory.h"
+#include "TraceReader.h"
 
 #include <gtest/gtest.h>
 #include <jansson.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +18,8 @@
 namespace {
 
 using runner_process::str;
+using trace_reader::DumpedNode;
+using trace_reader::joined;
 
 constexpr const char* kScene = "GamePlaySceneDrying";
 constexpr const char* kSelect = "Sounds/select-2.mp3";
@@ -25,38 +27,20 @@ constexpr const char* kClip = "Sounds/hang-on-wire/hang-on-wire.mp3";
 constexpr const char* kNight = "Sounds/hang-on-wire/drop-down.mp3";
 constexpr const char* kPrompt = "Sounds/hang-on-wire/start.mp3"; // only the line plays it
 
-struct DumpedNode {
-    bool visible = false;
-    double x = 0, y = 0, w = 0, h = 0;
-    double scaleX = 0, scaleY = 0;
-    long long actions = 0;
-};
-
 struct Played {
     std::vector<std::string> scenes;
     std::vector<std::string> effectsOnTheLine; // from the line's prompt until it is left
     std::map<std::string, DumpedNode> lastDump; // the drying line's
 };
 
-double number(const json_t* o, const char* key) { return json_number_value(json_object_get(o, key)); }
-
 Played play(const char* script, const headless::TemporaryDirectory& dir)
 {
-    const std::string trace = dir.path() + "trace.jsonl";
-    const int status = runner_process::run({"--script", std::string(PB_SOURCE_DIR) + "/scripts/play/" + script,
-                                            "--writable", dir.path(), "--trace", trace, "--shots",
-                                            dir.path() + "shots", "--assets", PB_ASSET_DIR, "--no-draw"},
-                                           dir.path() + "stderr.txt");
-    EXPECT_EQ(status, 0) << runner_process::tail(runner_process::readAll(dir.path() + "stderr.txt"));
+    const trace_reader::ScriptRun run = trace_reader::playScript(script, dir.path(), trace_reader::kWritable);
+    EXPECT_EQ(run.status, 0) << runner_process::tail(run.errors);
 
     Played p;
     bool onLine = false;
-    std::ifstream in(trace);
-    for (std::string line; std::getline(in, line);) {
-        json_error_t err;
-        json_t* o = json_loads(line.c_str(), 0, &err);
-        if (!o) continue;
-        const std::string ev = str(o, "ev");
+    trace_reader::forEachEvent(run.trace, [&](const json_t* o, const std::string& ev) {
         // The entrance prompt plays as the fade ends, just before the scene is reported.
         if (ev == "scene") {
             p.scenes.push_back(str(o, "name"));
@@ -66,34 +50,9 @@ Played play(const char* script, const headless::TemporaryDirectory& dir)
             onLine = onLine || str(o, "path") == kPrompt;
             if (onLine) p.effectsOnTheLine.push_back(str(o, "path"));
         }
-        if (ev == "dump" && str(o, "scene") == kScene) {
-            p.lastDump.clear();
-            size_t i;
-            json_t* n;
-            json_array_foreach(json_object_get(o, "nodes"), i, n)
-            {
-                DumpedNode d;
-                d.visible = json_is_true(json_object_get(n, "visible"));
-                d.x = number(n, "x");
-                d.y = number(n, "y");
-                d.w = number(n, "w");
-                d.h = number(n, "h");
-                d.scaleX = number(n, "scaleX");
-                d.scaleY = number(n, "scaleY");
-                d.actions = json_integer_value(json_object_get(n, "actions"));
-                p.lastDump[str(n, "name")] = d;
-            }
-        }
-        json_decref(o);
-    }
+        if (ev == "dump" && str(o, "scene") == kScene) p.lastDump = trace_reader::dumpedNodes(o);
+    });
     return p;
-}
-
-std::string joined(const std::vector<std::string>& v)
-{
-    std::string s;
-    for (const std::string& x : v) s += "\n  " + x;
-    return s;
 }
 
 // The return spots in design units; garments 3 and 8 lower than they started.

@@ -4,6 +4,7 @@
 // what they show and sound.
 #include "RunnerProcess.h"
 #include "TemporaryDirectory.h"
+#include "TraceReader.h"
 
 #include <gtest/gtest.h>
 #include <jansson.h>
@@ -42,14 +43,10 @@ class EveryScript : public ::testing::TestWithParam<std::string> {};
 TEST_P(EveryScript, PlaysToItsEndWithAWellFormedTrace)
 {
     headless::TemporaryDirectory dir("pb-every-");
-    const std::string trace = dir.path() + "trace.jsonl";
-    const int status = runner_process::run({"--script", std::string(PB_SOURCE_DIR) + "/scripts/play/" + GetParam(),
-                                            "--trace", trace, "--shots", dir.path() + "shots", "--assets",
-                                            PB_ASSET_DIR, "--no-draw"},
-                                           dir.path() + "stderr.txt");
-    ASSERT_EQ(status, 0) << runner_process::tail(runner_process::readAll(dir.path() + "stderr.txt"));
+    const trace_reader::ScriptRun run = trace_reader::playScript(GetParam(), dir.path());
+    ASSERT_EQ(run.status, 0) << runner_process::tail(run.errors);
 
-    std::ifstream in(trace);
+    std::ifstream in(run.trace);
     double last = 0;
     int lineNumber = 0, scenes = 0;
     for (std::string line; std::getline(in, line);) {

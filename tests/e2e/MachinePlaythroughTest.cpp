@@ -4,12 +4,12 @@
 // the water gone, the door open, the next button pulsing.
 #include "RunnerProcess.h"
 #include "TemporaryDirectory.h"
+#include "TraceReader.h"
 
 #include <gtest/gtest.h>
 #include <jansson.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,13 +17,9 @@
 namespace {
 
 using runner_process::str;
-
-struct DumpedNode {
-    bool visible = false;
-    double x = 0, y = 0, w = 0, h = 0, rotation = 0;
-    std::string texture;
-    long long actions = 0;
-};
+using trace_reader::DumpedNode;
+using trace_reader::inOrder;
+using trace_reader::joined;
 
 struct Played {
     std::vector<std::string> scenes;
@@ -31,25 +27,14 @@ struct Played {
     std::map<std::string, DumpedNode> lastDump; // the washing machine's
 };
 
-double number(const json_t* o, const char* key) { return json_number_value(json_object_get(o, key)); }
-
 Played play(const char* script, const headless::TemporaryDirectory& dir)
 {
-    const std::string trace = dir.path() + "trace.jsonl";
-    const int status = runner_process::run({"--script", std::string(PB_SOURCE_DIR) + "/scripts/play/" + script,
-                                            "--trace", trace, "--shots", dir.path() + "shots", "--assets", PB_ASSET_DIR,
-                                            "--no-draw"},
-                                           dir.path() + "stderr.txt");
-    EXPECT_EQ(status, 0) << runner_process::tail(runner_process::readAll(dir.path() + "stderr.txt"));
+    const trace_reader::ScriptRun run = trace_reader::playScript(script, dir.path());
+    EXPECT_EQ(run.status, 0) << runner_process::tail(run.errors);
 
     Played p;
     bool chosen = false, entered = false, left = false;
-    std::ifstream in(trace);
-    for (std::string line; std::getline(in, line);) {
-        json_error_t err;
-        json_t* o = json_loads(line.c_str(), 0, &err);
-        if (!o) continue;
-        const std::string ev = str(o, "ev");
+    trace_reader::forEachEvent(run.trace, [&](const json_t* o, const std::string& ev) {
         if (ev == "scene") {
             p.scenes.push_back(str(o, "name"));
             left = left || (entered && p.scenes.back() != "GamePlaySceneWashingMachine");
@@ -61,44 +46,9 @@ Played play(const char* script, const headless::TemporaryDirectory& dir)
             if (chosen && !left) p.effectsInMachine.push_back(path);
             chosen = chosen || path == "Sounds/selection-scene/machine-wash.mp3";
         }
-        if (ev == "dump" && str(o, "scene") == "GamePlaySceneWashingMachine") {
-            p.lastDump.clear();
-            size_t i;
-            json_t* n;
-            json_array_foreach(json_object_get(o, "nodes"), i, n)
-            {
-                DumpedNode d;
-                d.visible = json_is_true(json_object_get(n, "visible"));
-                d.x = number(n, "x");
-                d.y = number(n, "y");
-                d.w = number(n, "w");
-                d.h = number(n, "h");
-                d.rotation = number(n, "rotation");
-                d.texture = str(n, "texture");
-                d.actions = json_integer_value(json_object_get(n, "actions"));
-                p.lastDump[str(n, "name")] = d;
-            }
-        }
-        json_decref(o);
-    }
+        if (ev == "dump" && str(o, "scene") == "GamePlaySceneWashingMachine") p.lastDump = trace_reader::dumpedNodes(o);
+    });
     return p;
-}
-
-// Whether want appears in got in order, other items allowed between.
-bool inOrder(const std::vector<std::string>& got, const std::vector<std::string>& want)
-{
-    std::size_t k = 0;
-    for (const std::string& g : got) {
-        if (k < want.size() && g == want[k]) ++k;
-    }
-    return k == want.size();
-}
-
-std::string joined(const std::vector<std::string>& v)
-{
-    std::string s;
-    for (const std::string& x : v) s += "\n  " + x;
-    return s;
 }
 
 // The return spots in design units, and the washed pictures.

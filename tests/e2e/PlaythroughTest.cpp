@@ -3,11 +3,10 @@
 // messages. Every trace line must be one JSON object of a known kind, in time order.
 #include "RunnerProcess.h"
 #include "TemporaryDirectory.h"
+#include "TraceReader.h"
 
 #include <gtest/gtest.h>
 #include <jansson.h>
-
-#include <dirent.h>
 
 #include <algorithm>
 #include <fstream>
@@ -19,8 +18,9 @@
 namespace {
 
 using runner_process::messageName;
-using runner_process::readAll;
 using runner_process::str;
+using trace_reader::inOrder;
+using trace_reader::joined;
 
 struct Playthrough {
     const char* script; // in scripts/play/
@@ -83,38 +83,17 @@ std::string valueText(const json_t* v)
     return json_is_string(v) ? json_string_value(v) : "?";
 }
 
-// Whether want appears in got in order, other items allowed between.
-bool inOrder(const std::vector<std::string>& got, const std::vector<std::string>& want)
-{
-    std::size_t k = 0;
-    for (const std::string& g : got) {
-        if (k < want.size() && g == want[k]) ++k;
-    }
-    return k == want.size();
-}
-
-std::string joined(const std::vector<std::string>& v)
-{
-    std::string s;
-    for (const std::string& x : v) s += "\n  " + x;
-    return s;
-}
-
 class PlaythroughScript : public ::testing::TestWithParam<Playthrough> {};
 
 TEST_P(PlaythroughScript, PlaysToTheEndWithTheExpectedTrace)
 {
     const Playthrough& p = GetParam();
     headless::TemporaryDirectory dir("pb-play-");
-    const std::string trace = dir.path() + "trace.jsonl";
-    const int status = runner_process::run({"--script", std::string(PB_SOURCE_DIR) + "/scripts/play/" + p.script, "--trace",
-                                  trace, "--shots", dir.path() + "shots", "--assets", PB_ASSET_DIR, "--no-draw"},
-                                 dir.path() + "stderr.txt");
-    const std::string err = readAll(dir.path() + "stderr.txt");
-    ASSERT_EQ(status, 0) << runner_process::tail(err);
+    const trace_reader::ScriptRun run = trace_reader::playScript(p.script, dir.path());
+    ASSERT_EQ(run.status, 0) << runner_process::tail(run.errors);
 
     std::vector<std::string> scenes, sounds, hostOut, hostIn, settings;
-    std::ifstream in(trace);
+    std::ifstream in(run.trace);
     double last = 0;
     int lineNumber = 0;
     for (std::string line; std::getline(in, line);) {
@@ -143,25 +122,10 @@ TEST_P(PlaythroughScript, PlaysToTheEndWithTheExpectedTrace)
     for (const std::string& s : p.settings) {
         EXPECT_NE(std::find(settings.begin(), settings.end(), s), settings.end()) << s << " in" << joined(settings);
     }
-    int shots = 0;
-    const std::string listing = dir.path() + "shots";
-    if (DIR* d = ::opendir(listing.c_str())) {
-        while (dirent* e = ::readdir(d)) {
-            const std::string n = e->d_name;
-            if (n.size() > 4 && n.compare(n.size() - 4, 4, ".png") == 0) ++shots;
-        }
-        ::closedir(d);
-    }
-    EXPECT_EQ(shots, p.shots);
+    EXPECT_EQ(trace_reader::countPictures(dir.path() + "shots"), p.shots);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, PlaythroughScript, ::testing::ValuesIn(kPlaythroughs), [](const auto& info) {
-    std::string n = info.param.script;
-    n = n.substr(0, n.find('.'));
-    for (char& c : n) {
-        if (c == '-') c = '_';
-    }
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Scripts, PlaythroughScript, ::testing::ValuesIn(kPlaythroughs),
+                         [](const auto& info) { return trace_reader::testNameOf(info.param.script); });
 
 } // namespace

@@ -5,6 +5,7 @@
 // of the window's size that the room fills, sent for the gallery when the photo finish saves it.
 #include "RunnerProcess.h"
 #include "TemporaryDirectory.h"
+#include "TraceReader.h"
 
 #include "render/Image.h"
 
@@ -22,21 +23,16 @@
 namespace {
 
 using runner_process::str;
+using trace_reader::count;
+using trace_reader::DumpedNode;
+using trace_reader::inOrder;
+using trace_reader::joined;
 
 constexpr const char* kRoom = "GamePlayScenePressing";
 constexpr const char* kSelect = "Sounds/select-2.mp3";
 constexpr const char* kLetsIron = "Sounds/hang-in-cabinet/speaking/lets-iron.mp3";
 constexpr const char* kIronSound = "Sounds/hang-in-cabinet/iron-sound.mp3";
 constexpr const char* kHanging = "Sounds/hang-in-cabinet/hanging-sound.wav";
-
-struct DumpedNode {
-    bool visible = false;
-    double x = 0, y = 0, w = 0, h = 0;
-    std::string texture;
-    long long actions = 0;
-    double midX() const { return x + w / 2; }
-    double midY() const { return y + h / 2; }
-};
 
 struct Played {
     std::vector<std::string> scenes;
@@ -46,27 +42,16 @@ struct Played {
     std::map<std::string, DumpedNode> lastDump; // the room's
 };
 
-double number(const json_t* o, const char* key) { return json_number_value(json_object_get(o, key)); }
-
 Played play(const std::string& script, const headless::TemporaryDirectory& dir)
 {
-    const std::string trace = dir.path() + "trace.jsonl";
     // Only the trace and the files matter here, so frames are not drawn (shots and the camera's
     // picture still are): the whole game stays quick under the sanitizers.
-    const int status = runner_process::run({"--script", std::string(PB_SOURCE_DIR) + "/scripts/play/" + script,
-                                            "--no-draw", "--writable", dir.path(), "--trace", trace, "--shots",
-                                            dir.path() + "shots", "--assets", PB_ASSET_DIR},
-                                           dir.path() + "stderr.txt");
-    EXPECT_EQ(status, 0) << runner_process::tail(runner_process::readAll(dir.path() + "stderr.txt"));
+    const trace_reader::ScriptRun run = trace_reader::playScript(script, dir.path(), trace_reader::kWritable);
+    EXPECT_EQ(run.status, 0) << runner_process::tail(run.errors);
 
     Played p;
     bool inRoom = false;
-    std::ifstream in(trace);
-    for (std::string line; std::getline(in, line);) {
-        json_error_t err;
-        json_t* o = json_loads(line.c_str(), 0, &err);
-        if (!o) continue;
-        const std::string ev = str(o, "ev");
+    trace_reader::forEachEvent(run.trace, [&](const json_t* o, const std::string& ev) {
         if (ev == "scene") {
             p.scenes.push_back(str(o, "name"));
             inRoom = p.scenes.back() == kRoom;
@@ -74,48 +59,9 @@ Played play(const std::string& script, const headless::TemporaryDirectory& dir)
         if (ev == "sound" && str(o, "op") == "effect" && inRoom) p.effectsInRoom.push_back(str(o, "path"));
         if (ev == "host-out") p.hostOut.push_back(runner_process::messageName(str(o, "text")));
         if (ev == "file") p.files.push_back(str(o, "path"));
-        if (ev == "dump" && str(o, "scene") == kRoom) {
-            p.lastDump.clear();
-            size_t i;
-            json_t* n;
-            json_array_foreach(json_object_get(o, "nodes"), i, n)
-            {
-                DumpedNode d;
-                d.visible = json_is_true(json_object_get(n, "visible"));
-                d.x = number(n, "x");
-                d.y = number(n, "y");
-                d.w = number(n, "w");
-                d.h = number(n, "h");
-                d.texture = str(n, "texture");
-                d.actions = json_integer_value(json_object_get(n, "actions"));
-                p.lastDump[str(n, "name")] = d;
-            }
-        }
-        json_decref(o);
-    }
+        if (ev == "dump" && str(o, "scene") == kRoom) p.lastDump = trace_reader::dumpedNodes(o);
+    });
     return p;
-}
-
-// Whether want appears in got in order, other items allowed between.
-bool inOrder(const std::vector<std::string>& got, const std::vector<std::string>& want)
-{
-    std::size_t k = 0;
-    for (const std::string& g : got) {
-        if (k < want.size() && g == want[k]) ++k;
-    }
-    return k == want.size();
-}
-
-std::string joined(const std::vector<std::string>& v)
-{
-    std::string s;
-    for (const std::string& x : v) s += "\n  " + x;
-    return s;
-}
-
-std::size_t count(const std::vector<std::string>& v, const std::string& x)
-{
-    return static_cast<std::size_t>(std::count(v.begin(), v.end(), x));
 }
 
 std::string garment(int k) { return "garments[" + std::to_string(k) + "]"; }
@@ -163,14 +109,14 @@ void expectEveryGarmentIronedAndHung(const Played& p)
         EXPECT_EQ(g.texture, kIroned[k]) << name;
         EXPECT_EQ(g.actions, 0) << name << " has stopped";
         EXPECT_NEAR(g.w, 90 * 0.7 * fx, 0.5) << name << " hangs at design scale 0.7";
-        EXPECT_NEAR(g.midX(), hanger.midX(), 5 * fx) << name << " under its hanger";
-        EXPECT_GT(hanger.midY() - g.midY(), 0) << name;
-        EXPECT_LT(hanger.midY() - g.midY(), 70 * fy) << name;
+        EXPECT_NEAR(g.cx, hanger.cx, 5 * fx) << name << " under its hanger";
+        EXPECT_GT(hanger.cy - g.cy, 0) << name;
+        EXPECT_LT(hanger.cy - g.cy, 70 * fy) << name;
     }
     // At rest at (638, 132), held a tenth of its width from its left end.
     const DumpedNode& iron = d.at("iron");
     EXPECT_NEAR(iron.x + iron.w * 0.1, layer.x + 638 * fx, 0.5);
-    EXPECT_NEAR(iron.midY(), layer.y + 132 * fy, 0.5);
+    EXPECT_NEAR(iron.cy, layer.y + 132 * fy, 0.5);
 }
 
 // Both files in the writable directory: PNG data of the window's size, the room filling it to

@@ -3,14 +3,12 @@
 // in order, and each scene's last state in its dump, alone and within the whole game.
 #include "RunnerProcess.h"
 #include "TemporaryDirectory.h"
+#include "TraceReader.h"
 
 #include <gtest/gtest.h>
 #include <jansson.h>
 
-#include <dirent.h>
-
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,15 +16,7 @@
 namespace {
 
 using runner_process::str;
-
-struct DumpedNode {
-    double cx = 0, cy = 0; // centre of the box, window points (the design size here)
-    double scaleX = 1;
-    int z = 0;
-    std::string texture;
-    long long actions = 0;
-    bool visible = true;
-};
+using trace_reader::DumpedNode;
 
 struct Played {
     std::vector<std::string> scenes;
@@ -35,56 +25,20 @@ struct Played {
     int shots = 0;
 };
 
-double num(const json_t* o, const char* key) { return json_number_value(json_object_get(o, key)); }
-
 // Plays a script of scripts/play/, keeping the last dump of each scene.
 Played play(const char* script)
 {
     Played p;
     headless::TemporaryDirectory dir("pb-shopping-");
-    const std::string trace = dir.path() + "trace.jsonl";
-    const int status = runner_process::run({"--script", std::string(PB_SOURCE_DIR) + "/scripts/play/" + script, "--trace",
-                                            trace, "--shots", dir.path() + "shots", "--assets", PB_ASSET_DIR,
-                                            "--no-draw"},
-                                           dir.path() + "stderr.txt");
-    EXPECT_EQ(status, 0) << runner_process::tail(runner_process::readAll(dir.path() + "stderr.txt"));
+    const trace_reader::ScriptRun run = trace_reader::playScript(script, dir.path());
+    EXPECT_EQ(run.status, 0) << runner_process::tail(run.errors);
 
-    std::ifstream in(trace);
-    for (std::string line; std::getline(in, line);) {
-        json_error_t err;
-        json_t* o = json_loads(line.c_str(), 0, &err);
-        if (!o) continue;
-        const std::string ev = str(o, "ev");
+    trace_reader::forEachEvent(run.trace, [&](const json_t* o, const std::string& ev) {
         if (ev == "scene") p.scenes.push_back(str(o, "name"));
         if (ev == "sound") p.sounds.push_back(str(o, "op") + " " + str(o, "path"));
-        if (ev == "dump") {
-            std::map<std::string, DumpedNode>& dump = p.lastDump[str(o, "scene")];
-            dump.clear();
-            size_t i;
-            json_t* n;
-            json_array_foreach(json_object_get(o, "nodes"), i, n)
-            {
-                DumpedNode d;
-                d.cx = num(n, "x") + num(n, "w") / 2;
-                d.cy = num(n, "y") + num(n, "h") / 2;
-                d.scaleX = num(n, "scaleX");
-                d.z = static_cast<int>(json_integer_value(json_object_get(n, "z")));
-                d.texture = str(n, "texture");
-                d.actions = json_integer_value(json_object_get(n, "actions"));
-                d.visible = json_is_true(json_object_get(n, "visible"));
-                dump[str(n, "name")] = d;
-            }
-        }
-        json_decref(o);
-    }
-    const std::string shots = dir.path() + "shots";
-    if (DIR* d = ::opendir(shots.c_str())) {
-        while (dirent* e = ::readdir(d)) {
-            const std::string n = e->d_name;
-            p.shots += n.size() > 4 && n.compare(n.size() - 4, 4, ".png") == 0;
-        }
-        ::closedir(d);
-    }
+        if (ev == "dump") p.lastDump[str(o, "scene")] = trace_reader::dumpedNodes(o);
+    });
+    p.shots = trace_reader::countPictures(dir.path() + "shots");
     return p;
 }
 
