@@ -44,7 +44,12 @@ const char* const kAnswers[] = {
 } // namespace
 
 TouchStorm::TouchStorm(pbtest::GameHarness& game, const StormScene& scene, unsigned seed)
-    : game_(game), scene_(scene), random_(seed)
+    : TouchStorm(game, std::vector<StormScene>{scene}, seed)
+{
+}
+
+TouchStorm::TouchStorm(pbtest::GameHarness& game, std::vector<StormScene> scenes, unsigned seed)
+    : game_(game), scenes_(std::move(scenes)), random_(seed)
 {
     engine::Director::instance().setSceneObserver([this](engine::Scene*) {
         if (ownChange_) return;
@@ -84,24 +89,77 @@ StormReport TouchStorm::run(double seconds)
             nextSample = now() + kSampleEvery;
         }
     }
+    const double end = now();
+    finish();
+    report_.seconds = end - start;
+    return report_;
+}
+
+void TouchStorm::noise()
+{
+    gentle_ = true;
+    ++report_.events;
+    const int roll = static_cast<int>(random_() % 100);
+    if (roll < 60) {
+        touchSomewhere();
+    } else if (roll < 75) {
+        frames(1 + static_cast<int>(random_() % 30));
+    } else if (roll < 80) {
+        pebblebrook::onPause();
+        frames(1 + static_cast<int>(random_() % 60));
+        pebblebrook::onResume();
+        frames(1);
+    } else {
+        answerHost();
+    }
+    gentle_ = false;
+}
+
+void TouchStorm::settle()
+{
+    deliverDueAnswers();
+    if (!layer_ && !engine::Director::instance().isTransitioning()) adoptRunningScene();
+    checkFlags();
+}
+
+StormReport TouchStorm::finish()
+{
     // Whatever the host still had to say arrives now.
     for (const PendingAnswer& answer : pending_) game_.answerHost(answer.wire);
     pending_.clear();
     frames(2);
     game_.clearHostMessages();
-    report_.seconds = now() - start;
     return report_;
+}
+
+void TouchStorm::adoptRunningScene()
+{
+    engine::Scene* running = game_.runningScene();
+    layer_ = running && !running->children().empty() ? running->children().front() : nullptr;
+    reader_ = nullptr;
+    flags_.clear();
+    if (!layer_) return;
+    if (report_.scenesSeen.empty() || report_.scenesSeen.back() != layer_->name()) {
+        report_.scenesSeen.push_back(layer_->name());
+    }
+    for (const StormScene& scene : scenes_) {
+        if (!scene.forwardFlags) continue;
+        std::vector<bool> flags = scene.forwardFlags(layer_);
+        if (flags.empty()) continue;
+        reader_ = scene.forwardFlags;
+        flags_ = std::move(flags);
+        return;
+    }
 }
 
 void TouchStorm::showScene()
 {
     ownChange_ = true;
-    const bool shown = game_.showScene(scene_.make());
+    const bool shown = game_.showScene(scenes_.front().make());
     ownChange_ = false;
     if (!shown) fault("the scene did not come up");
+    adoptRunningScene();
     engine::Scene* running = game_.runningScene();
-    layer_ = running && !running->children().empty() ? running->children().front() : nullptr;
-    flags_ = scene_.forwardFlags && layer_ ? scene_.forwardFlags(layer_) : std::vector<bool>{};
     ++report_.sceneVisits;
     report_.visitObjects.push_back(engine::Ref::liveCount());
     report_.visitNodes.push_back(countNodes(running));
@@ -133,28 +191,46 @@ void TouchStorm::step()
 engine::Vec2 TouchStorm::somewhere()
 {
     const auto& options = game_.options();
-    // Mostly on one of the scene's own pictures, the rest anywhere (a little off the window too).
-    if (random_() % 100 < 65) {
-        auto named = engine::NodeQuery::namedNodes(game_.runningScene());
-        // Half the time on something that moves: the pulsing picture that marks what to touch
-        // next, or a garment on its way, as a child's eye is drawn to it.
-        if (random_() % 2) {
-            std::vector<engine::NodeState> moving;
-            for (const engine::NodeState& n : named) {
-                if (n.runningActions > 0 && n.visible) moving.push_back(n);
-            }
-            if (!moving.empty()) named.swap(moving);
-        }
-        if (!named.empty()) {
-            const engine::Rect box = named[random_() % named.size()].box;
-            const float fx = static_cast<float>(random_() % 1001) / 1000.f;
-            const float fy = static_cast<float>(random_() % 1001) / 1000.f;
-            return {box.origin.x + box.size.width * fx, box.origin.y + box.size.height * fy};
+    const auto named = engine::NodeQuery::namedNodes(game_.runningScene());
+    // Where a press would work a button or make the wash selection's choice, the ways on to
+    // another scene; a gentle storm keeps off them.
+    std::vector<engine::Rect> buttons;
+    for (const engine::NodeState& n : named) {
+        if (n.name.find("Button") != std::string::npos || n.name.find("Choice") != std::string::npos) {
+            buttons.push_back(n.box);
         }
     }
-    const float x = static_cast<float>(static_cast<int>(random_() % (options.width + 40)) - 20);
-    const float y = static_cast<float>(static_cast<int>(random_() % (options.height + 40)) - 20);
-    return {x, y};
+    const auto onButton = [&buttons](engine::Vec2 p) {
+        return std::any_of(buttons.begin(), buttons.end(), [p](const engine::Rect& r) {
+            return p.x >= r.origin.x && p.x <= r.origin.x + r.size.width && p.y >= r.origin.y &&
+                   p.y <= r.origin.y + r.size.height;
+        });
+    };
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        engine::Vec2 p;
+        // Mostly on one of the scene's own pictures, the rest anywhere (a little off the window
+        // too). Half of those on something that moves: the pulsing picture that marks what to
+        // touch next, or a garment on its way, as a child's eye is drawn to it.
+        std::vector<engine::NodeState> pool;
+        if (gentle_ || random_() % 100 < 65) {
+            const bool moving = random_() % 2 != 0;
+            for (const engine::NodeState& n : named) {
+                if (!moving || (n.runningActions > 0 && n.visible)) pool.push_back(n);
+            }
+            if (pool.empty()) pool = named;
+        }
+        if (!pool.empty()) {
+            const engine::Rect box = pool[random_() % pool.size()].box;
+            const float fx = static_cast<float>(random_() % 1001) / 1000.f;
+            const float fy = static_cast<float>(random_() % 1001) / 1000.f;
+            p = {box.origin.x + box.size.width * fx, box.origin.y + box.size.height * fy};
+        } else {
+            p = {static_cast<float>(static_cast<int>(random_() % (options.width + 40)) - 20),
+                 static_cast<float>(static_cast<int>(random_() % (options.height + 40)) - 20)};
+        }
+        if (!gentle_ || !onButton(p)) return p;
+    }
+    return {-50.f, -50.f}; // off the window: touches nothing
 }
 
 void TouchStorm::touchSomewhere()
@@ -267,8 +343,8 @@ void TouchStorm::frames(int n)
 
 void TouchStorm::checkFlags()
 {
-    if (!layer_ || !scene_.forwardFlags) return;
-    const std::vector<bool> flags = scene_.forwardFlags(layer_);
+    if (!layer_ || !reader_) return;
+    const std::vector<bool> flags = reader_(layer_);
     if (flags.size() != flags_.size()) {
         fault("the scene's flags changed in number");
         flags_ = flags;

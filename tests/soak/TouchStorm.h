@@ -39,6 +39,7 @@ struct StormReport {
     int sceneVisits = 0;         // times the scene under test was shown
     int sceneChanges = 0;        // scene changes the game itself made
     std::size_t mostFlagsSet = 0; // the most forward flags one visit reached
+    std::vector<std::string> scenesSeen; // the running layers' names, in order of arrival
     std::vector<std::string> faults; // what went wrong, one line each
     // Live engine objects and nodes of the running scene, sampled every simulated 10 s.
     std::vector<std::size_t> liveObjects;
@@ -51,13 +52,26 @@ struct StormReport {
 
 class TouchStorm {
 public:
+    // A storm on one scene, brought back whenever it is left.
     TouchStorm(pbtest::GameHarness& game, const StormScene& scene, unsigned seed);
+    // Noise along a playthrough: whichever of the scenes runs is watched.
+    TouchStorm(pbtest::GameHarness& game, std::vector<StormScene> scenes, unsigned seed);
     ~TouchStorm();
 
     // Runs for at least the simulated seconds.
     StormReport run(double seconds);
 
+    // --- along a playthrough, between its own steps ---
+    // One event that leaves the way on open: touches on the scene's pictures (never on a
+    // button), a wait, background and back, or a host answer.
+    void noise();
+    // Answers that are due arrive, and the running scene's flags are checked.
+    void settle();
+    // Whatever the host still had to say arrives; the report so far.
+    StormReport finish();
+
 private:
+    void adoptRunningScene();
     void showScene();
     void step();
     void touchSomewhere();
@@ -70,7 +84,9 @@ private:
     void fault(const std::string& what);
 
     pbtest::GameHarness& game_;
-    StormScene scene_;
+    std::vector<StormScene> scenes_;
+    std::function<std::vector<bool>(engine::Node*)> reader_; // the watched layer's flags
+    bool gentle_ = false; // no buttons, no touches off the scene's pictures
     std::mt19937 random_;
     StormReport report_;
     int nextFinger_ = 1000;

@@ -16,6 +16,9 @@
 #include "MainMenu.h"
 #include "SavePhotoScene.h"
 
+#include "NativeStartup.h"
+#include "ScriptParser.h"
+
 #include "core/Ref.h"
 #include "core/Scene.h"
 #include "render/TextureCache.h"
@@ -24,8 +27,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <random>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -168,6 +174,121 @@ TEST_P(TouchStormOn, NothingBreaksLeaksOrGoesBackwards)
                 *std::min_element(report.nodes.begin(), report.nodes.end()),
                 *std::max_element(report.nodes.begin(), report.nodes.end()));
 }
+
+// One command of a playthrough script, carried out through the harness; what only the runner
+// does (pictures, dumps, scene checks) is left out.
+void play(pbtest::GameHarness& game, const headless::ScriptCommand& c, int& finger)
+{
+    using headless::ScriptVerb;
+    engine::HeadlessPlatform& platform = game.platform();
+    const engine::Vec2 p1 = pbtest::GameHarness::designToWindow(c.x1, c.y1);
+    switch (c.verb) {
+    case ScriptVerb::Wait:
+        game.advance(c.seconds);
+        break;
+    case ScriptVerb::TapPoint:
+        game.tap(c.x1, c.y1);
+        break;
+    case ScriptVerb::TapNode:
+        game.tapNode(c.text);
+        break;
+    case ScriptVerb::DragNode:
+        game.dragNode(c.text, c.x2, c.y2, c.moves);
+        break;
+    case ScriptVerb::DragPoints: {
+        const engine::Vec2 p2 = pbtest::GameHarness::designToWindow(c.x2, c.y2);
+        const int id = ++finger;
+        platform.touchDown(id, p1);
+        game.runFrames(1);
+        for (int i = 1; i <= c.moves; ++i) {
+            const float f = static_cast<float>(i) / static_cast<float>(c.moves);
+            platform.touchMove(id, {p1.x + (p2.x - p1.x) * f, p1.y + (p2.y - p1.y) * f});
+            game.runFrames(1);
+        }
+        platform.touchUp(id, p2);
+        game.runFrames(1);
+        break;
+    }
+    case ScriptVerb::Down:
+        platform.touchDown(++finger, p1);
+        game.runFrames(1);
+        break;
+    case ScriptVerb::Move:
+        platform.touchMove(finger, p1);
+        game.runFrames(1);
+        break;
+    case ScriptVerb::Up:
+        platform.touchUp(finger, p1);
+        game.runFrames(1);
+        break;
+    case ScriptVerb::Cancel:
+        platform.touchCancel(finger, p1);
+        game.runFrames(1);
+        break;
+    case ScriptVerb::Host:
+        game.answerHost(c.text);
+        break;
+    case ScriptVerb::Background:
+        pebblebrook::onPause();
+        break;
+    case ScriptVerb::Foreground:
+        pebblebrook::onResume();
+        break;
+    case ScriptVerb::Shot:
+    case ScriptVerb::Dump:
+    case ScriptVerb::ExpectScene:
+        break;
+    }
+}
+
+std::vector<soak::StormScene> allScenes() { return std::vector<soak::StormScene>(std::begin(kScenes), std::end(kScenes)); }
+
+class StormAlongThePlaythrough : public ::testing::TestWithParam<const char*> {};
+
+// The whole game played by its script with noise between the steps: touches on whatever is
+// on screen (never a button), waits, background and back, host answers late, twice and
+// garbled. The steps still carry the game to its photo, and no scene's flags go back on the way.
+TEST_P(StormAlongThePlaythrough, TheGameStillGetsThereAndNothingGoesBack)
+{
+    std::ifstream in(std::string(PB_SOURCE_DIR "/scripts/play/") + GetParam());
+    std::stringstream text;
+    text << in.rdbuf();
+    headless::ScriptError error;
+    const auto commands = headless::ScriptParser::parse(text.str(), &error);
+    ASSERT_TRUE(error.message.empty()) << error.line << ": " << error.message;
+    ASSERT_FALSE(commands.empty());
+
+    pbtest::GameHarness game;
+    game.start();
+    soak::StormReport report;
+    {
+        soak::TouchStorm storm(game, allScenes(), stormSeed());
+        std::mt19937 random(stormSeed());
+        int finger = 1;
+        for (const headless::ScriptCommand& c : commands) {
+            play(game, c, finger);
+            storm.settle();
+            if (random() % 100 < 50) {
+                storm.noise();
+                storm.settle();
+            }
+        }
+        report = storm.finish();
+    }
+    for (const std::string& fault : report.faults) ADD_FAILURE() << fault;
+    std::string path;
+    for (const std::string& name : report.scenesSeen) path += name + " ";
+    EXPECT_NE(std::find(report.scenesSeen.begin(), report.scenesSeen.end(), "SavePhotoScene"),
+              report.scenesSeen.end())
+        << path;
+    std::printf("storm along %s: %d noise events (%d touches, %d host answers), %zu scenes: %s\n", GetParam(),
+                report.events, report.touches, report.hostAnswers, report.scenesSeen.size(), path.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, StormAlongThePlaythrough, ::testing::Values("game-hand.txt", "game-machine.txt"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(5, std::string(info.param).size() - 9);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Scenes, TouchStormOn, ::testing::ValuesIn(kScenes),
                          [](const ::testing::TestParamInfo<soak::StormScene>& info) {
