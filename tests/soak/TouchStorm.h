@@ -44,8 +44,9 @@ struct StormReport {
     // Live engine objects and nodes of the running scene, sampled every simulated 10 s.
     std::vector<std::size_t> liveObjects;
     std::vector<std::size_t> nodes;
-    // The same as each fresh visit of the scene has come up: equal visits, so whatever grows
-    // from one to the next is left over from the earlier ones.
+    // The same as each fresh visit of the scene has come up (objects without the cached
+    // pictures): equal visits, so whatever grows from one to the next is left over from the
+    // earlier ones.
     std::vector<std::size_t> visitObjects;
     std::vector<std::size_t> visitNodes;
 };
