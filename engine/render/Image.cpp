@@ -12,6 +12,16 @@ namespace engine {
 namespace {
 // Pictures larger than this on a side are refused rather than allocated.
 constexpr png_uint_32 kMaxSide = 16384;
+// Deflate packs at most 1032 bytes into one, and every row holds a filter byte and at least
+// one bit a pixel: a header claiming more pixels than its data could ever hold is damaged
+// (a 69-byte file would otherwise cost a gigabyte before its data runs out).
+constexpr std::uint64_t kMaxDeflateRatio = 1032;
+
+bool dataCanHold(png_uint_32 width, png_uint_32 height, std::size_t size)
+{
+    const std::uint64_t leastRowBytes = 1 + (static_cast<std::uint64_t>(width) + 7) / 8;
+    return leastRowBytes * height <= static_cast<std::uint64_t>(size) * kMaxDeflateRatio;
+}
 } // namespace
 
 std::optional<Frame> Image::decodePng(const uint8_t* data, std::size_t size, std::string* error)
@@ -34,6 +44,10 @@ std::optional<Frame> Image::decodePng(const uint8_t* data, std::size_t size, std
     if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
         png_image_free(&image);
         return fail("picture size out of range");
+    }
+    if (!dataCanHold(image.width, image.height, size)) {
+        png_image_free(&image);
+        return fail("picture size beyond what its data can hold");
     }
     image.format = PNG_FORMAT_RGBA;
     Frame frame(static_cast<int>(image.width), static_cast<int>(image.height));
