@@ -2,6 +2,7 @@
 // seven items are bought strictly one after another, each with its sounds, bubble, trip into
 // the cart and burst; the next button pulses from the tap on the last item.
 #include "support/GameHarness.h"
+#include "support/SceneFixture.h"
 
 #include "GamePlaySceneBabyShopping.h"
 #include "Utils.h"
@@ -47,22 +48,11 @@ std::string bubble(int k) { return "itemBubbles[" + std::to_string(k) + "]"; }
 class BabyShopping : public ::testing::Test {
 protected:
     // Not the design size, so that a position or scale that skips the design mapping shows.
-    BabyShopping() : game(options()) { game.start(); }
-
-    static pbtest::GameHarness::Options options()
-    {
-        pbtest::GameHarness::Options o;
-        o.width = 1280;
-        o.height = 720;
-        return o;
-    }
+    BabyShopping() : game(pbtest::windowOf(1280, 720)) { game.start(); }
 
     void SetUp() override
     {
-        ASSERT_TRUE(game.showScene(GamePlaySceneBabyShopping::scene()));
-        shop = game.nodeAs<GamePlaySceneBabyShopping>("GamePlaySceneBabyShopping");
-        ASSERT_NE(shop, nullptr);
-        game.audio().clearCalls();
+        pbtest::showLayer(game, GamePlaySceneBabyShopping::scene(), "GamePlaySceneBabyShopping", shop);
     }
 
     std::vector<std::string> effects() const { return game.sounds(RecordingAudioEngine::kEffect); }

@@ -2,6 +2,7 @@
 // the leaves that open once, and the walk in while the leaves still slide, frame by frame, to
 // the mother standing inside with the next button pulsing and the steps fallen silent.
 #include "support/GameHarness.h"
+#include "support/SceneFixture.h"
 
 #include "GamePlaySceneDoor.h"
 
@@ -28,29 +29,14 @@ constexpr float kFy = 720.f / 640.f;
 
 class DoorTest : public ::testing::Test {
 protected:
-    DoorTest() : game(options()) { game.start(); }
-
-    static pbtest::GameHarness::Options options()
-    {
-        pbtest::GameHarness::Options o;
-        o.width = 1280;
-        o.height = 720;
-        return o;
-    }
+    DoorTest() : game(pbtest::windowOf(1280, 720)) { game.start(); }
 
     void SetUp() override
     {
-        ASSERT_TRUE(game.showScene(GamePlaySceneDoor::scene()));
-        layer = game.nodeAs<GamePlaySceneDoor>("GamePlaySceneDoor");
-        ASSERT_NE(layer, nullptr);
-        game.audio().clearCalls();
+        pbtest::showLayer(game, GamePlaySceneDoor::scene(), "GamePlaySceneDoor", layer);
     }
 
-    std::size_t played(const char* path) const
-    {
-        const std::vector<std::string> effects = game.sounds(RecordingAudioEngine::kEffect);
-        return static_cast<std::size_t>(std::count(effects.begin(), effects.end(), path));
-    }
+    std::size_t played(const char* path) const { return pbtest::effectCount(game, path); }
 
     engine::Vec2 centre(const std::string& name) const { return game.state(name).box.center(); }
 

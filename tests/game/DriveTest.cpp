@@ -3,6 +3,7 @@
 // with its spinning tyres and a road whose strips stay joined while it scrolls, the arrival
 // after 10.5 s, and the next button that leaves at once in the middle of the drive.
 #include "support/GameHarness.h"
+#include "support/SceneFixture.h"
 
 #include "GamePlaySceneHomeToMall.h"
 #include "GamePlaySceneMallToHome.h"
@@ -66,15 +67,7 @@ std::string strip(int k) { return "roadStrips[" + std::to_string(k) + "]"; }
 
 class DriveTest : public ::testing::Test {
 protected:
-    DriveTest() : game(options()) { game.start(); }
-
-    static pbtest::GameHarness::Options options()
-    {
-        pbtest::GameHarness::Options o;
-        o.width = 1280;
-        o.height = 720;
-        return o;
-    }
+    DriveTest() : game(pbtest::windowOf(1280, 720)) { game.start(); }
 
     // Opens the drive with its entrance finished and forgets what its arrival played.
     void open(const Drive& d)
@@ -93,11 +86,7 @@ protected:
         ASSERT_TRUE(game.state("roadCar").visible);
     }
 
-    std::size_t played(const char* path) const
-    {
-        const std::vector<std::string> effects = game.sounds(RecordingAudioEngine::kEffect);
-        return static_cast<std::size_t>(std::count(effects.begin(), effects.end(), path));
-    }
+    std::size_t played(const char* path) const { return pbtest::effectCount(game, path); }
 
     engine::Vec2 centre(const std::string& name) const { return game.state(name).box.center(); }
 

@@ -4,6 +4,7 @@
 // its pulse had when it was taken, into its basket at its return spot; the next button pulses
 // once from garment 10's first move, and leads on at any moment.
 #include "support/GameHarness.h"
+#include "support/SceneFixture.h"
 
 #include "GamePlaySceneDrying.h"
 
@@ -63,31 +64,16 @@ engine::Vec2 at(engine::Vec2 design) { return pbtest::GameHarness::designToWindo
 
 class Drying : public ::testing::Test {
 protected:
-    Drying() : game(options()) { game.start(); }
-
-    static pbtest::GameHarness::Options options()
-    {
-        pbtest::GameHarness::Options o;
-        o.width = kWidth;
-        o.height = kHeight;
-        return o;
-    }
+    Drying() : game(pbtest::windowOf(kWidth, kHeight)) { game.start(); }
 
     void SetUp() override { enterLine(); }
 
     void enterLine()
     {
-        ASSERT_TRUE(game.showScene(GamePlaySceneDrying::scene()));
-        line = game.nodeAs<GamePlaySceneDrying>("GamePlaySceneDrying");
-        ASSERT_NE(line, nullptr);
-        game.audio().clearCalls();
+        pbtest::showLayer(game, GamePlaySceneDrying::scene(), "GamePlaySceneDrying", line);
     }
 
-    std::size_t played(const char* path) const
-    {
-        const std::vector<std::string> effects = game.sounds(RecordingAudioEngine::kEffect);
-        return static_cast<std::size_t>(std::count(effects.begin(), effects.end(), path));
-    }
+    std::size_t played(const char* path) const { return pbtest::effectCount(game, path); }
 
     engine::Sprite* sprite(int k) const { return line->garments[k]; }
     bool pulses(const engine::Node* node) const { return node->numberOfRunningActions() > 0; }

@@ -2,6 +2,7 @@
 // the powder, the sponge, the hands, the rub and the rinse buckets, and the end of the
 // activity. Every case drives the scene through touches and time only, as a child would.
 #include "support/GameHarness.h"
+#include "support/SceneFixture.h"
 
 #include "GamePlaySceneHandWash.h"
 
@@ -53,20 +54,13 @@ protected:
     void SetUp() override
     {
         game.start();
-        ASSERT_TRUE(game.showScene(GamePlaySceneHandWash::scene()));
-        wash = game.nodeAs<GamePlaySceneHandWash>(kScene);
-        ASSERT_NE(wash, nullptr);
-        game.audio().clearCalls();
+        pbtest::showLayer(game, GamePlaySceneHandWash::scene(), kScene, wash);
     }
 
     Vec2 centre(const std::string& name) const { return game.state(name).box.center(); }
     static bool near(Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f; }
 
-    std::size_t effectsOf(const std::string& path) const
-    {
-        const std::vector<std::string> played = game.sounds(RecordingAudioEngine::kEffect);
-        return static_cast<std::size_t>(std::count(played.begin(), played.end(), path));
-    }
+    std::size_t effectsOf(const std::string& path) const { return pbtest::effectCount(game, path); }
 
     // A touch of our own, for holds and releases the harness's tap and drag do not make.
     int down(Vec2 p)

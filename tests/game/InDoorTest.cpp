@@ -2,6 +2,7 @@
 // its sound, growing smaller; the first step after the walk drops the bag in frame 7; the next
 // button pulses about 3 s before the bag opens on the garments; the decorations keep blinking.
 #include "support/GameHarness.h"
+#include "support/SceneFixture.h"
 
 #include "GamePlaySceneInDoor.h"
 #include "Utils.h"
@@ -36,29 +37,14 @@ struct Change {
 
 class InDoor : public ::testing::Test {
 protected:
-    InDoor() : game(options()) { game.start(); }
-
-    static pbtest::GameHarness::Options options()
-    {
-        pbtest::GameHarness::Options o;
-        o.width = 1280;
-        o.height = 720;
-        return o;
-    }
+    InDoor() : game(pbtest::windowOf(1280, 720)) { game.start(); }
 
     void SetUp() override
     {
-        ASSERT_TRUE(game.showScene(GamePlaySceneInDoor::scene()));
-        room = game.nodeAs<GamePlaySceneInDoor>("GamePlaySceneInDoor");
-        ASSERT_NE(room, nullptr);
-        game.audio().clearCalls();
+        pbtest::showLayer(game, GamePlaySceneInDoor::scene(), "GamePlaySceneInDoor", room);
     }
 
-    std::size_t played(const char* path) const
-    {
-        const std::vector<std::string> e = game.sounds(RecordingAudioEngine::kEffect);
-        return static_cast<std::size_t>(std::count(e.begin(), e.end(), path));
-    }
+    std::size_t played(const char* path) const { return pbtest::effectCount(game, path); }
 
     // Runs frame by frame, noting each new picture of the walking mother, each step sound, and
     // the first frames of the next button's pulse and of the garments.

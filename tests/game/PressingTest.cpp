@@ -4,6 +4,7 @@
 // burst at its tap; the camera saves the room, without the iron, the stand or the buttons, into
 // two PNG files and opens the photo finish.
 #include "support/GameHarness.h"
+#include "support/SceneFixture.h"
 
 #include "GamePlayScenePressing.h"
 #include "SavePhotoScene.h"
@@ -51,31 +52,16 @@ std::string garment(int k) { return "garments[" + std::to_string(k) + "]"; }
 
 class Pressing : public ::testing::Test {
 protected:
-    Pressing() : game(options()) { game.start(); }
-
-    static pbtest::GameHarness::Options options()
-    {
-        pbtest::GameHarness::Options o;
-        o.width = kWidth;
-        o.height = kHeight;
-        return o;
-    }
+    Pressing() : game(pbtest::windowOf(kWidth, kHeight)) { game.start(); }
 
     void SetUp() override { enterRoom(); }
 
     void enterRoom()
     {
-        ASSERT_TRUE(game.showScene(GamePlayScenePressing::scene()));
-        room = game.nodeAs<GamePlayScenePressing>("GamePlayScenePressing");
-        ASSERT_NE(room, nullptr);
-        game.audio().clearCalls();
+        pbtest::showLayer(game, GamePlayScenePressing::scene(), "GamePlayScenePressing", room);
     }
 
-    std::size_t played(const char* path) const
-    {
-        const std::vector<std::string> effects = game.sounds(RecordingAudioEngine::kEffect);
-        return static_cast<std::size_t>(std::count(effects.begin(), effects.end(), path));
-    }
+    std::size_t played(const char* path) const { return pbtest::effectCount(game, path); }
 
     engine::Sprite* sprite(int k) const { return room->garments[k]; }
 

@@ -1,6 +1,7 @@
 // The wash selection: each picture says its choice and leads to its way of washing; a tap
 // elsewhere only writes the location; a choice is made once; the home button still works.
 #include "support/GameHarness.h"
+#include "support/SceneFixture.h"
 
 #include "GamePlaySceneSelection.h"
 
@@ -24,29 +25,14 @@ constexpr const char* kHandPrompt = "Sounds/selection-scene/hand-wash.mp3";
 
 class Selection : public ::testing::Test {
 protected:
-    Selection() : game(options()) { game.start(); }
-
-    static pbtest::GameHarness::Options options()
-    {
-        pbtest::GameHarness::Options o;
-        o.width = 1280;
-        o.height = 720;
-        return o;
-    }
+    Selection() : game(pbtest::windowOf(1280, 720)) { game.start(); }
 
     void SetUp() override
     {
-        ASSERT_TRUE(game.showScene(GamePlaySceneSelection::scene()));
-        layer = game.nodeAs<GamePlaySceneSelection>("GamePlaySceneSelection");
-        ASSERT_NE(layer, nullptr);
-        game.audio().clearCalls();
+        pbtest::showLayer(game, GamePlaySceneSelection::scene(), "GamePlaySceneSelection", layer);
     }
 
-    std::size_t played(const char* path) const
-    {
-        const std::vector<std::string> effects = game.sounds(RecordingAudioEngine::kEffect);
-        return static_cast<std::size_t>(std::count(effects.begin(), effects.end(), path));
-    }
+    std::size_t played(const char* path) const { return pbtest::effectCount(game, path); }
 
     pbtest::GameHarness game;
     GamePlaySceneSelection* layer = nullptr;

@@ -3,6 +3,7 @@
 // flights into the drum, the bottles and their powder frames, the taps that need both flags,
 // the two fills, the wash and its end, the drags back into the baskets and the last landing.
 #include "support/GameHarness.h"
+#include "support/SceneFixture.h"
 
 #include "GamePlaySceneWashingMachine.h"
 #include "Utils.h"
@@ -85,22 +86,11 @@ engine::Vec2 design(engine::Vec2 p) { return {Utils::getWidth(p.x), Utils::getHe
 
 class WashingMachine : public ::testing::Test {
 protected:
-    WashingMachine() : game(options()) { game.start(); }
-
-    static pbtest::GameHarness::Options options()
-    {
-        pbtest::GameHarness::Options o;
-        o.width = 1280;
-        o.height = 720;
-        return o;
-    }
+    WashingMachine() : game(pbtest::windowOf(1280, 720)) { game.start(); }
 
     void SetUp() override
     {
-        ASSERT_TRUE(game.showScene(Scene::scene()));
-        layer = game.nodeAs<Scene>("GamePlaySceneWashingMachine");
-        ASSERT_NE(layer, nullptr);
-        game.audio().clearCalls();
+        pbtest::showLayer(game, Scene::scene(), "GamePlaySceneWashingMachine", layer);
     }
 
     // A tap at the centre of the node's box; the clock of at() starts with its touch.
@@ -163,11 +153,7 @@ protected:
         fillAndWash("coloursTap");
     }
 
-    std::size_t played(const char* path) const
-    {
-        const std::vector<std::string> effects = game.sounds(RecordingAudioEngine::kEffect);
-        return static_cast<std::size_t>(std::count(effects.begin(), effects.end(), path));
-    }
+    std::size_t played(const char* path) const { return pbtest::effectCount(game, path); }
     engine::Vec2 centreOf(const std::string& name) const { return engine::NodeQuery::worldBox(game.node(name)).center(); }
     // A touch begin straight to the scene; true when it claims the touch.
     bool touchBegins(engine::Vec2 at)
