@@ -4,6 +4,7 @@
 #include "e2e/RunnerProcess.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Damage { Keep, Remove, CutShort, Noise, EmptyFile, Folder };
+enum class Damage { Keep, Remove, CutShort, Noise, EmptyFile, Folder, HugeHeader };
 
 struct DamageCase {
     const char* label;
@@ -33,6 +34,7 @@ const DamageCase kCases[] = {
          if (n % 11 == 0) return Damage::Noise;
          if (n % 13 == 6) return Damage::EmptyFile;
          if (n % 17 == 9) return Damage::Folder;
+         if (n % 19 == 4) return Damage::HugeHeader;
          return Damage::Keep;
      }},
     {"NoSoundsAtAll", [](std::size_t, bool picture) { return picture ? Damage::Keep : Damage::Remove; }},
@@ -63,6 +65,18 @@ void damage(const fs::path& file, Damage how, std::mt19937& random)
         fs::remove(file);
         fs::create_directory(file);
         return;
+    case Damage::HugeHeader: {
+        // The file's first bytes with the picture's size changed to 16384 x 16384, and then
+        // nothing more: a copy that broke off after its header.
+        std::string head(33, '\0');
+        std::ifstream(file, std::ios::binary).read(head.data(), 33);
+        const std::string huge("\x00\x00\x40\x00\x00\x00\x40\x00", 8);
+        head.replace(16, 8, huge);
+        const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(head.data() + 12), 17);
+        for (int i = 0; i < 4; ++i) head[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << head;
+        return;
+    }
     }
 }
 
@@ -94,11 +108,13 @@ TEST_P(DamagedAssets, TheWholeGameStillPlaysThrough)
     ASSERT_GT(files.size(), 100u);
     std::mt19937 random(7);
     int damaged = 0;
+    bool hugeHeaders = false;
     for (std::size_t n = 0; n < files.size(); ++n) {
         const bool picture = files[n].extension() == ".png";
         const Damage how = GetParam().pick(n, picture);
         damage(files[n], how, random);
         damaged += how != Damage::Keep;
+        hugeHeaders = hugeHeaders || how == Damage::HugeHeader;
     }
     ASSERT_GT(damaged, 10);
 
@@ -109,6 +125,10 @@ TEST_P(DamagedAssets, TheWholeGameStillPlaysThrough)
                                             (root / "trace.jsonl").string()},
                                            err);
     EXPECT_EQ(status, 0) << damaged << " files damaged\n" << runner_process::tail(runner_process::readAll(err));
+    if (hugeHeaders) {
+        EXPECT_NE(runner_process::readAll(err).find("picture size beyond what its data can hold"), std::string::npos)
+            << "no picture with a damaged size was met";
+    }
     const auto sent = runner_process::hostOut((root / "trace.jsonl").string());
     EXPECT_NE(std::find(sent.begin(), sent.end(), "savePhoto"), sent.end()) << "the photo was saved and sent";
     std::printf("%s: %d of %zu asset files damaged, the game played through\n", GetParam().label, damaged,
