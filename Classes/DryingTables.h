@@ -3,17 +3,17 @@
 // Positions and offsets are design units.
 #pragma once
 
+#include "GarmentGroups.h"
+
 #include "core/Vec2.h"
 
 namespace drying {
 
-constexpr int kGarments = 10;
-constexpr int kLastWhite = 5; // garments 1 to 5 are the whites, 6 to 10 the colours
-
-constexpr bool isWhite(int k) { return k <= kLastWhite; }
-// The first and last garment of k's group.
-constexpr int firstOfGroup(int k) { return isWhite(k) ? 1 : kLastWhite + 1; }
-constexpr int lastOfGroup(int k) { return isWhite(k) ? kLastWhite : kGarments; }
+using garmentgroups::firstOfGroup;
+using garmentgroups::isWhite;
+using garmentgroups::kGarments;
+using garmentgroups::kLastWhite;
+using garmentgroups::lastOfGroup;
 
 struct GarmentSpec {
     engine::Vec2 start;      // in its basket

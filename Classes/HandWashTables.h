@@ -3,17 +3,17 @@
 // are design units.
 #pragma once
 
+#include "GarmentGroups.h"
+
 #include "core/Vec2.h"
 
 namespace handwash {
 
-constexpr int kGarments = 10;
-constexpr int kLastWhite = 5; // garments 1-5 are whites, 6-10 colours
-
-inline bool isWhite(int k) { return k <= kLastWhite; }
-// The first and last garment of k's colour group.
-inline int firstOfGroup(int k) { return isWhite(k) ? 1 : kLastWhite + 1; }
-inline int lastOfGroup(int k) { return isWhite(k) ? kLastWhite : kGarments; }
+using garmentgroups::firstOfGroup;
+using garmentgroups::isWhite;
+using garmentgroups::kGarments;
+using garmentgroups::kLastWhite;
+using garmentgroups::lastOfGroup;
 
 struct GarmentSpec {
     const char* startPicture;
