@@ -173,26 +173,27 @@ TEST_F(RasterizerTest, FastPathsMatchTheReference)
         {"rotated and flipped", opaque, Affine::translation(12, 12) * Affine::rotation(160), white, BlendMode::Normal, true, {}},
         {"part of the texture", translucent, Affine::translation(2.6f, 3.1f) * Affine::scaling(2, 2), white, BlendMode::Normal, false, Rect(3, 2, 5, 4.5f)},
     };
-    for (bool wideLanes : {true, false})
-    for (const auto& c : cases) {
-        setWidePixelLanes(wideLanes);
-        Frame fast = noiseFrame(26, 24, 99, false);
-        Frame reference = fast;
-        Rasterizer fastRaster(fast);
-        Rasterizer referenceRaster(reference);
-        referenceRaster.setReferenceOnly(true);
-        QuadDraw q = wholeTexture(c.texture, c.toWindow);
-        if (c.source.size.width > 0) {
-            q.source = c.source;
-            q.local = Rect(0, 0, c.source.size.width, c.source.size.height);
+    for (bool wideLanes : {true, false}) {
+        for (const auto& c : cases) {
+            setWidePixelLanes(wideLanes);
+            Frame fast = noiseFrame(26, 24, 99, false);
+            Frame reference = fast;
+            Rasterizer fastRaster(fast);
+            Rasterizer referenceRaster(reference);
+            referenceRaster.setReferenceOnly(true);
+            QuadDraw q = wholeTexture(c.texture, c.toWindow);
+            if (c.source.size.width > 0) {
+                q.source = c.source;
+                q.local = Rect(0, 0, c.source.size.width, c.source.size.height);
+            }
+            q.modulate = c.modulate;
+            q.blend = c.blend;
+            q.flipX = c.flipX;
+            fastRaster.drawQuad(q);
+            referenceRaster.drawQuad(q);
+            EXPECT_LE(maxChannelDifference(fast, reference), 2) << c.name << (wideLanes ? "" : ", four pixels at a time");
+            EXPECT_NE(maxChannelDifference(fast, noiseFrame(26, 24, 99, false)), 0) << c.name << " drew nothing";
         }
-        q.modulate = c.modulate;
-        q.blend = c.blend;
-        q.flipX = c.flipX;
-        fastRaster.drawQuad(q);
-        referenceRaster.drawQuad(q);
-        EXPECT_LE(maxChannelDifference(fast, reference), 2) << c.name << (wideLanes ? "" : ", four pixels at a time");
-        EXPECT_NE(maxChannelDifference(fast, noiseFrame(26, 24, 99, false)), 0) << c.name << " drew nothing";
     }
     setWidePixelLanes(true);
 }
@@ -239,26 +240,27 @@ TEST_F(RasterizerTest, FastPathsMatchTheReferenceOnLargeQuads)
         {"rotated over the frame's corner", noise, Affine::translation(395, 4) * Affine::rotation(15) * Affine::scaling(2.2f, 2.2f), white, BlendMode::Additive, false, {}},
     };
     const Frame background = noiseFrame(400, 160, 98, false);
-    for (bool wideLanes : {true, false})
-    for (const auto& c : cases) {
-        setWidePixelLanes(wideLanes);
-        Frame fast = background;
-        Frame reference = background;
-        Rasterizer fastRaster(fast);
-        Rasterizer referenceRaster(reference);
-        referenceRaster.setReferenceOnly(true);
-        QuadDraw q = wholeTexture(c.texture, c.toWindow);
-        if (c.source.size.width > 0) {
-            q.source = c.source;
-            q.local = Rect(0, 0, c.source.size.width, c.source.size.height);
+    for (bool wideLanes : {true, false}) {
+        for (const auto& c : cases) {
+            setWidePixelLanes(wideLanes);
+            Frame fast = background;
+            Frame reference = background;
+            Rasterizer fastRaster(fast);
+            Rasterizer referenceRaster(reference);
+            referenceRaster.setReferenceOnly(true);
+            QuadDraw q = wholeTexture(c.texture, c.toWindow);
+            if (c.source.size.width > 0) {
+                q.source = c.source;
+                q.local = Rect(0, 0, c.source.size.width, c.source.size.height);
+            }
+            q.modulate = c.modulate;
+            q.blend = c.blend;
+            q.flipX = c.flipX;
+            fastRaster.drawQuad(q);
+            referenceRaster.drawQuad(q);
+            EXPECT_LE(maxChannelDifference(fast, reference), 2) << c.name << (wideLanes ? "" : ", four pixels at a time");
+            EXPECT_NE(maxChannelDifference(fast, background), 0) << c.name << " drew nothing";
         }
-        q.modulate = c.modulate;
-        q.blend = c.blend;
-        q.flipX = c.flipX;
-        fastRaster.drawQuad(q);
-        referenceRaster.drawQuad(q);
-        EXPECT_LE(maxChannelDifference(fast, reference), 2) << c.name << (wideLanes ? "" : ", four pixels at a time");
-        EXPECT_NE(maxChannelDifference(fast, background), 0) << c.name << " drew nothing";
     }
     // Solid fills over long rows, upright and turned.
     const struct {
@@ -269,17 +271,18 @@ TEST_F(RasterizerTest, FastPathsMatchTheReferenceOnLargeQuads)
         {Affine::translation(3.3f, 2.7f), {0.2f, 0.4f, 0.9f, 0.45f}, BlendMode::Normal},
         {Affine::translation(150, 20) * Affine::rotation(-12), {1.f, 0.7f, 0.1f, 0.3f}, BlendMode::Additive},
     };
-    for (bool wideLanes : {true, false})
-    for (const auto& f : fills) {
-        setWidePixelLanes(wideLanes);
-        Frame fast = background;
-        Frame reference = background;
-        Rasterizer fastRaster(fast);
-        Rasterizer referenceRaster(reference);
-        referenceRaster.setReferenceOnly(true);
-        fastRaster.fillQuad(Rect(0, 0, 390, 120), f.toWindow, f.colour, f.blend);
-        referenceRaster.fillQuad(Rect(0, 0, 390, 120), f.toWindow, f.colour, f.blend);
-        EXPECT_LE(maxChannelDifference(fast, reference), 2) << "fill" << (wideLanes ? "" : ", four pixels at a time");
+    for (bool wideLanes : {true, false}) {
+        for (const auto& f : fills) {
+            setWidePixelLanes(wideLanes);
+            Frame fast = background;
+            Frame reference = background;
+            Rasterizer fastRaster(fast);
+            Rasterizer referenceRaster(reference);
+            referenceRaster.setReferenceOnly(true);
+            fastRaster.fillQuad(Rect(0, 0, 390, 120), f.toWindow, f.colour, f.blend);
+            referenceRaster.fillQuad(Rect(0, 0, 390, 120), f.toWindow, f.colour, f.blend);
+            EXPECT_LE(maxChannelDifference(fast, reference), 2) << "fill" << (wideLanes ? "" : ", four pixels at a time");
+        }
     }
     setWidePixelLanes(true);
 }
