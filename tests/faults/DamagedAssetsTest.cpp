@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,9 @@ void damage(const fs::path& file, Damage how, std::mt19937& random)
     }
     }
 }
+
+// Test names and failure lines show the case's label.
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.label; }
 
 class DamagedAssets : public ::testing::TestWithParam<DamageCase> {
 protected:

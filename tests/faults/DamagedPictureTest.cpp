@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ const PictureCase kPictures[] = {
     {"TightestRealPicture", [] { return greyPng(4096, 4096, 1, 4096); }, true, ""},
     {"ShortRealPicture", [] { return greyPng(300, 200, 8, 200); }, true, ""},
 };
+
+// Test names and failure lines show the case's label.
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.label; }
 
 class DamagedPicture : public ::testing::TestWithParam<PictureCase> {};
 

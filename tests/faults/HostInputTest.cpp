@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -89,6 +90,9 @@ const HostInputCase kCases[] = {
     {"a printf format as the name", [] { return std::string(R"({"calling_method_name":"%s%n%s%n","calling_method_params":{"bundleid":"%n"}})"); },
      nullptr, "D/Project: {\"calling_method_name\":\"%s%n%s%n\"", "", 7},
 };
+
+// Test names and failure lines show the case's label.
+void PrintTo(const HostInputCase& c, std::ostream* os) { *os << c.label; }
 
 class HostInput : public ::testing::TestWithParam<HostInputCase> {
 protected:

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ std::set<std::string> filesIn(const std::string& dir)
     names.erase("filler.bin");
     return names;
 }
+
+// Test names and failure lines show the case's label.
+void PrintTo(const DiskFaultCase& c, std::ostream* os) { *os << c.label; }
 
 class SaveOnBadDisk : public ::testing::TestWithParam<DiskFaultCase> {
 protected:

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ struct StormScene {
     // the scene keeps none.
     std::function<std::vector<bool>(engine::Node* layer)> forwardFlags;
 };
+
+// Test names and failure lines show the scene's label.
+inline void PrintTo(const StormScene& scene, std::ostream* os) { *os << scene.label; }
 
 struct StormReport {
     double seconds = 0;          // simulated
