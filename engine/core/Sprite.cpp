@@ -53,8 +53,23 @@ void Sprite::draw(Rasterizer& raster, const Affine& toWindow, float opacity)
     if (cs.width <= 0.f || cs.height <= 0.f) return;
     QuadDraw q;
     q.texture = texture_;
-    q.source = Rect(0.f, 0.f, static_cast<float>(texture_->width()), static_cast<float>(texture_->height()));
+    const float texW = static_cast<float>(texture_->width());
+    const float texH = static_cast<float>(texture_->height());
+    q.source = Rect(0.f, 0.f, texW, texH);
     q.local = Rect(0.f, 0.f, cs.width, cs.height);
+    // Upright, only the part of the picture that shows is drawn (clear margins cost as much as
+    // art), with the same pixels; a turned quad keeps its whole picture, as its stepping starts
+    // at its edges.
+    const Rect& shown = texture_->visibleRect();
+    if (shown.size.width <= 0.f || shown.size.height <= 0.f) return;
+    if (toWindow.b == 0.f && toWindow.c == 0.f && !(shown == q.source)) {
+        const float kx = cs.width / texW;
+        const float ky = cs.height / texH;
+        // Flipped, the picture's left edge is at the quad's right edge.
+        const float leftInTexture = flipX() ? texW - shown.maxX() : shown.minX();
+        q.source = shown;
+        q.local = Rect(leftInTexture * kx, shown.minY() * ky, shown.size.width * kx, shown.size.height * ky);
+    }
     q.toWindow = toWindow;
     const Color3B c = color();
     q.modulate = Color4F{c.r / 255.f, c.g / 255.f, c.b / 255.f, opacity};

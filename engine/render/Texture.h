@@ -1,6 +1,7 @@
 // A decoded picture shared by sprites: premultiplied RGBA8, top row first.
 #pragma once
 
+#include "core/Rect.h"
 #include "core/Ref.h"
 #include "core/Size.h"
 #include "render/Frame.h"
@@ -23,6 +24,12 @@ public:
     bool isPlaceholder() const { return placeholder_; }
     // True when every pixel has alpha 255 (lets the rasterizer skip blending).
     bool isOpaque() const { return opaque_; }
+    // The part of the picture that shows, in texture pixels with the origin at the bottom-left
+    // corner: the box of every pixel whose alpha is not 0, widened by a clear border of
+    // kVisibleBorder pixels (inside the picture) so that filtering at its edge reads the same
+    // clear neighbours as the whole picture does. Empty when no pixel shows.
+    const Rect& visibleRect() const { return visible_; }
+    static constexpr int kVisibleBorder = 2;
 
 private:
     friend class TextureCache;
@@ -32,6 +39,7 @@ private:
     std::string path_;
     bool placeholder_ = false;
     bool opaque_ = false;
+    Rect visible_;
 };
 
 } // namespace engine
