@@ -25,6 +25,7 @@ for entry in "${targets[@]}"; do
   name=${entry%%:*}
   extra=()
   [[ "$entry" == *:* ]] && extra=("${entry#*:}")
+  [ -f "$here/$name.dict" ] && extra+=("-dict=$here/$name.dict")
   work="$out/$name-corpus"
   mkdir -p "$work"
   rm -f "$out/$name".crash-* "$out/$name".leak-* "$out/$name".timeout-* "$out/$name".oom-*
