@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build, then the same
-# suites under the address and undefined-behaviour sanitizers, then each fuzz target for a
-# bounded time. Longer runs: PB_FUZZ_SECONDS (per fuzz target, default 30) and
+# suites under the address and undefined-behaviour sanitizers, each fuzz target for a
+# bounded time first, so that ctest's summary closes the run. Longer runs: PB_FUZZ_SECONDS (per fuzz target, default 30) and
 # PB_STORM_SECONDS (simulated seconds of touch storm per scene, default 120).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -18,10 +18,6 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPB_SANITIZE=ON -DPB_BENCH=OF
   -DPB_ASSETS=OFF -DPB_ASSET_DIR="$PWD/build/assets"
 cmake --build build-asan -j "$jobs"
 
-echo "== tests under the sanitizers =="
-(cd build-asan && ctest --output-on-failure -j "$jobs" --timeout 600)
-echo "== tests =="
-(cd build && ctest --output-on-failure -j "$jobs" --timeout 600)
 
 echo "== fuzzing =="
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPB_FUZZ=ON \
@@ -30,3 +26,8 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDe
   -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
 cmake --build build-fuzz -j "$jobs" --target fuzz_host_message fuzz_script_parser fuzz_png_decode fuzz_settings_file
 tests/fuzz/run-fuzzers.sh build-fuzz "${PB_FUZZ_SECONDS:-30}"
+
+echo "== tests under the sanitizers =="
+(cd build-asan && ctest --output-on-failure -j "$jobs" --timeout 600)
+echo "== tests =="
+(cd build && ctest --output-on-failure -j "$jobs" --timeout 600)
