@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the normal build, then the same
-# suites under the address and undefined-behaviour sanitizers, each fuzz target for a
-# bounded time first, so that ctest's summary closes the run. Longer runs: PB_FUZZ_SECONDS (per fuzz target, default 30) and
-# PB_STORM_SECONDS (simulated seconds of touch storm per scene, default 120).
+# Installs what is missing, builds, and runs every test: each fuzz target for a bounded time,
+# then the suites under the address and undefined-behaviour sanitizers, then the normal build,
+# so that ctest's summary closes the run. Longer runs: PB_FUZZ_SECONDS (per fuzz target,
+# default 30) and PB_STORM_SECONDS (simulated seconds of touch storm per scene, default 120).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
