@@ -13,6 +13,8 @@ if { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; } && [ -x build/bin
 elif [ -x build/bin/pebblebrook-headless ]; then
   # Each playthrough gets out/<name>/: its screenshots, a contact sheet of them, the trace,
   # a fresh writable directory (so no run inherits another's settings) and the final photo.
+  # Frames are not drawn between screenshots (each shot is drawn when it is taken), so the
+  # demo takes seconds, not the minutes of game time it plays.
   mkdir -p out
   failed=()
   played=()
@@ -23,7 +25,7 @@ elif [ -x build/bin/pebblebrook-headless ]; then
     rm -rf "$dir"
     mkdir -p "$dir"
     if build/bin/pebblebrook-headless --script "$script" --trace "$dir/trace.jsonl" --shots "$dir" \
-        --sheet "$dir/sheet.png" --writable "$dir/writable" --auto-host 2>"$dir/stderr.txt"; then
+        --sheet "$dir/sheet.png" --writable "$dir/writable" --auto-host --no-draw 2>"$dir/stderr.txt"; then
       played+=("$name")
     else
       failed+=("$name")
