@@ -8,6 +8,7 @@
 #include "core/ParticleEmitter.h"
 #include "core/Scene.h"
 #include "director/Director.h"
+#include "platform/Settings.h"
 #include "render/TextureCache.h"
 
 #include <benchmark/benchmark.h>
@@ -73,13 +74,19 @@ void reportCache(benchmark::State& state)
 }
 
 // Each iteration plays to the moment without drawing, then draws and times kTimedFrames frames;
-// the time reported is one frame's.
-void sceneFrame(benchmark::State& state, pbtest::SceneMoment moment, WindowSize size)
+// the time reported is one frame's. Under the banner every scene is squeezed upwards, as on a
+// device showing one, so every layer is drawn scaled.
+void sceneFrame(benchmark::State& state, pbtest::SceneMoment moment, WindowSize size, bool banner)
 {
     pbtest::GameHarness::Options options;
     options.width = size.width;
     options.height = size.height;
     pbtest::GameHarness game(options);
+    if (banner) {
+        // A banner of 100 points of the 640-point design, as the playthroughs' host gives.
+        game.settings().setBool("scaleY", true);
+        game.settings().setInt("adData", size.height * 100 / 640);
+    }
     game.start();
     engine::Director& director = engine::Director::instance();
     std::size_t particles = 0;
@@ -266,13 +273,16 @@ void registerAll()
 {
     int count = 0;
     const pbtest::SceneMoment* moments = pbtest::sceneMoments(&count);
-    for (const WindowSize& size : kSizes) {
-        for (int i = 0; i < count; ++i) {
-            const std::string name = std::string("BM_SceneFrame/") + moments[i].scene + "/" +
-                                     std::to_string(size.width) + "x" + std::to_string(size.height);
-            benchmark::RegisterBenchmark(name.c_str(), sceneFrame, moments[i], size)
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond);
+    for (bool banner : {false, true}) {
+        for (const WindowSize& size : kSizes) {
+            for (int i = 0; i < count; ++i) {
+                const std::string name = std::string("BM_SceneFrame/") + moments[i].scene + "/" +
+                                         std::to_string(size.width) + "x" + std::to_string(size.height) +
+                                         (banner ? "/banner" : "");
+                benchmark::RegisterBenchmark(name.c_str(), sceneFrame, moments[i], size, banner)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond);
+            }
         }
     }
     for (int i = 0; i < count; ++i) {
