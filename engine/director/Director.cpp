@@ -5,6 +5,7 @@
 #include "core/AutoreleasePool.h"
 #include "core/Scene.h"
 #include "render/Rasterizer.h"
+#include "render/TextureCache.h"
 
 #include <algorithm>
 
@@ -94,10 +95,12 @@ void Director::replaceScene(Scene* scene, float fadeSeconds)
         // The pending target is superseded: it leaves the stage and goes; the fade goes on.
         endScene(pending_);
         pending_ = scene;
+        TextureCache::instance().sceneReplaced();
         scene->onEnter();
         return;
     }
     pending_ = scene;
+    TextureCache::instance().sceneReplaced();
     fadeDuration_ = std::max(0.0, static_cast<double>(fadeSeconds));
     fadeElapsed_ = 0.0;
     fadeSkipStep_ = inFrame_;
@@ -124,6 +127,8 @@ void Director::finishTransition()
     pending_ = nullptr;
     // Keep next out of the way of endScene's own pointer handling.
     endScene(old);
+    // Pictures only the old scene used go once its nodes are gone, at the end of the frame.
+    TextureCache::instance().sceneLeft();
     if (running_ == next) {
         next->onEnterTransitionDidFinish();
         if (sceneObserver_) sceneObserver_(next);
@@ -140,6 +145,7 @@ bool Director::drawFrame(float dt)
     advanceTransition(dt);
     if (drawing_) render();
     AutoreleasePool::instance().drain();
+    TextureCache::instance().frameEnded();
     totalTime_ += dt;
     ++frames_;
     inFrame_ = false;

@@ -36,10 +36,14 @@ TextureCache& TextureCache::instance()
 Texture* TextureCache::addImage(const std::string& path)
 {
     const auto found = textures_.find(path);
-    if (found != textures_.end()) return found->second;
+    if (found != textures_.end()) {
+        found->second.lastLookup = frame_;
+        return found->second.texture;
+    }
 
     std::string why;
     std::optional<Frame> pixels = Image::loadPng(FileSystem::instance().assetPath(path), &why);
+    ++decodes_;
     Texture* texture = nullptr;
     if (pixels) {
         texture = new Texture(std::move(*pixels), path);
@@ -51,7 +55,7 @@ Texture* TextureCache::addImage(const std::string& path)
         texture->placeholder_ = true;
     }
     // The reference from new is the cache's own.
-    textures_[path] = texture;
+    textures_[path] = Entry{texture, frame_};
     return texture;
 }
 
@@ -60,8 +64,8 @@ void TextureCache::addTexture(const std::string& key, Texture* texture)
     if (!texture) return;
     texture->retain();
     const auto found = textures_.find(key);
-    if (found != textures_.end()) found->second->release();
-    textures_[key] = texture;
+    if (found != textures_.end()) found->second.texture->release();
+    textures_[key] = Entry{texture, frame_, false};
 }
 
 bool TextureCache::contains(const std::string& path) const { return textures_.count(path) != 0; }
@@ -70,15 +74,34 @@ std::size_t TextureCache::bytes() const
 {
     std::size_t total = 0;
     for (const auto& entry : textures_) {
-        total += static_cast<std::size_t>(entry.second->width()) * static_cast<std::size_t>(entry.second->height()) * 4;
+        const Texture* t = entry.second.texture;
+        total += static_cast<std::size_t>(t->width()) * static_cast<std::size_t>(t->height()) * 4;
     }
     return total;
 }
 
 void TextureCache::removeAll()
 {
-    for (auto& entry : textures_) entry.second->release();
+    for (auto& entry : textures_) entry.second.texture->release();
     textures_.clear();
+}
+
+void TextureCache::frameEnded()
+{
+    if (letGoDue_) {
+        letGoDue_ = false;
+        for (auto it = textures_.begin(); it != textures_.end();) {
+            Texture* t = it->second.texture;
+            // A count of 1 is the cache's own reference: no node draws the picture.
+            if (it->second.fromFile && t->referenceCount() == 1 && it->second.lastLookup < keepLookupsFrom_) {
+                t->release();
+                it = textures_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    ++frame_;
 }
 
 } // namespace engine

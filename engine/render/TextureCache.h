@@ -3,6 +3,7 @@
 
 #include "render/Texture.h"
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -27,10 +28,32 @@ public:
     std::size_t bytes() const;
     // Drops every cached texture; sprites that still use one keep it alive.
     void removeAll();
+    // Pictures decoded from files since the process started.
+    std::size_t decodeCount() const { return decodes_; }
+
+    // --- scene changes, told by the director ---
+    // A replacement was asked for: pictures looked up from this frame on (the new scene's set-up
+    // runs just before) are the new scene's.
+    void sceneReplaced() { keepLookupsFrom_ = frame_; }
+    // The old scene has left the stage; at the end of this frame, once its nodes are gone, the
+    // pictures that no node holds and that were not looked up since the replacement are let go.
+    // A picture the new scene looked up is kept, so none is decoded twice within one scene.
+    void sceneLeft() { letGoDue_ = true; }
+    // The end of a frame, after the autorelease pool is drained.
+    void frameEnded();
 
 private:
-    std::map<std::string, Texture*> textures_;
+    struct Entry {
+        Texture* texture = nullptr;
+        uint64_t lastLookup = 0; // frame_ of the last addImage or addTexture
+        bool fromFile = true;    // registered ones cannot be decoded again, so they stay
+    };
+    std::map<std::string, Entry> textures_;
     std::set<std::string> reportedMissing_;
+    std::size_t decodes_ = 0;
+    uint64_t frame_ = 0;
+    uint64_t keepLookupsFrom_ = 0;
+    bool letGoDue_ = false;
 };
 
 } // namespace engine
