@@ -80,6 +80,14 @@ std::size_t TextureCache::bytes() const
     return total;
 }
 
+std::vector<std::string> TextureCache::keys() const
+{
+    std::vector<std::string> out;
+    out.reserve(textures_.size());
+    for (const auto& entry : textures_) out.push_back(entry.first);
+    return out;
+}
+
 void TextureCache::removeAll()
 {
     for (auto& entry : textures_) entry.second.texture->release();

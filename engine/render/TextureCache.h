@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -28,6 +29,8 @@ public:
     std::size_t bytes() const;
     // Drops every cached texture; sprites that still use one keep it alive.
     void removeAll();
+    // The keys of the cached textures, in order.
+    std::vector<std::string> keys() const;
     // Pictures decoded from files since the process started.
     std::size_t decodeCount() const { return decodes_; }
 

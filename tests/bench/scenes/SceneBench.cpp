@@ -7,6 +7,7 @@
 #include "core/Node.h"
 #include "core/ParticleEmitter.h"
 #include "core/Scene.h"
+#include "core/Sprite.h"
 #include "director/Director.h"
 #include "platform/Settings.h"
 #include "render/TextureCache.h"
@@ -110,24 +111,47 @@ void sceneFrame(benchmark::State& state, pbtest::SceneMoment moment, WindowSize 
     reportCache(state);
 }
 
-// The scene made and its first frame drawn, every picture it names already decoded.
-void sceneSetUp(benchmark::State& state, pbtest::SceneMoment moment)
+// A scene whose sprites hold every cached picture, so that the scene change to it lets none go.
+engine::Scene* sceneHoldingTheCache()
+{
+    engine::Scene* holder = engine::Scene::create();
+    for (const std::string& key : engine::TextureCache::instance().keys()) {
+        engine::Sprite* sprite = engine::Sprite::create(key);
+        sprite->setVisible(false);
+        holder->addChild(sprite);
+    }
+    return holder;
+}
+
+// The scene made and its first frame drawn. Warm: every picture it names already decoded (the
+// scene before it holds them all). Cold: the cache emptied first, every picture decoded.
+void sceneSetUp(benchmark::State& state, pbtest::SceneMoment moment, bool warm)
 {
     pbtest::GameHarness game;
     game.start();
     engine::Director& director = engine::Director::instance();
+    // Played once to its moment: the pictures are decoded and the files it reads exist (the
+    // photo finish reads the photo its camera took).
+    if (!pbtest::playToMoment(game, moment)) {
+        gMomentMissed = true;
+        state.SkipWithError("the moment was not reached");
+        return;
+    }
     director.setDrawingEnabled(true);
-    game.showScene(moment.make());
-    game.showScene(engine::Scene::create());
+    std::size_t decodes = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        game.showScene(warm ? sceneHoldingTheCache() : engine::Scene::create());
+        if (!warm) engine::TextureCache::instance().removeAll();
+        const std::size_t before = engine::TextureCache::instance().decodeCount();
+        state.ResumeTiming();
         const Clock::time_point start = Clock::now();
         director.replaceScene(moment.make(), 0.f);
         game.runFrames(1);
         state.SetIterationTime(seconds(start, Clock::now()));
-        state.PauseTiming();
-        game.showScene(engine::Scene::create());
-        state.ResumeTiming();
+        decodes = engine::TextureCache::instance().decodeCount() - before;
     }
+    state.counters["decoded"] = static_cast<double>(decodes);
     reportCache(state);
 }
 
@@ -286,10 +310,12 @@ void registerAll()
         }
     }
     for (int i = 0; i < count; ++i) {
-        const std::string name = std::string("BM_SceneSetUp/") + moments[i].scene;
-        benchmark::RegisterBenchmark(name.c_str(), sceneSetUp, moments[i])
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
+        for (bool warm : {true, false}) {
+            const std::string name = std::string("BM_SceneSetUp/") + moments[i].scene + (warm ? "/warm" : "/cold");
+            benchmark::RegisterBenchmark(name.c_str(), sceneSetUp, moments[i], warm)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
     }
     benchmark::RegisterBenchmark("BM_StartUpInProcess", BM_StartUpInProcess)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_StartUpRunner", BM_StartUpRunner)
