@@ -303,7 +303,7 @@ void GamePlaySceneHandWash::trySendToTable(int k, engine::Vec2 at)
 {
     engine::Sprite* garment = garments[k];
     if (!inside(garment, at) || !mayGoToTable(k)) return;
-    const GarmentSpec& spec = kGarment[k];
+    const GarmentSpec& entry = kGarment[k];
 
     Music::playSound(kTableClick);
     if (k == 1) {
@@ -315,23 +315,23 @@ void GamePlaySceneHandWash::trySendToTable(int k, engine::Vec2 at)
     if (k > 1) inBucket[k - 1] = false;
     Music::playSound(kPutOnTable);
     garment->runAction(engine::Spawn::create(
-        engine::Sequence::create(engine::Delay::create(0.5f), engine::MoveBy::create(1.5f, design(spec.tableMove)),
+        engine::Sequence::create(engine::Delay::create(0.5f), engine::MoveBy::create(1.5f, design(entry.tableMove)),
                                  engine::CallFunc::create(this, kArrival[k])),
-        engine::ScaleTo::create(spec.scaleSeconds, Utils::getWidth(spec.tableScale),
-                                Utils::getHeight(spec.tableScale))));
+        engine::ScaleTo::create(entry.scaleSeconds, Utils::getWidth(entry.tableScale),
+                                Utils::getHeight(entry.tableScale))));
 }
 
 void GamePlaySceneHandWash::arriveOnTable(int k)
 {
-    const GarmentSpec& spec = kGarment[k];
+    const GarmentSpec& entry = kGarment[k];
     const bool white = isWhite(k);
     animateNode(white ? whiteBottle : colourBottle);
     (white ? whiteBottleReady : colourBottleReady) = true;
     onTable[k] = true;
-    if (spec.arrivalClearsPowder) (white ? whitePowderIn : colourPowderIn) = false;
-    if (spec.arrivalClearsEngaged) isEngaged = false;
-    if (spec.arrivalOpensColours) whitesPlaced = true;
-    if (spec.arrivalFiresBurst) celebrationBurst->reset();
+    if (entry.arrivalClearsPowder) (white ? whitePowderIn : colourPowderIn) = false;
+    if (entry.arrivalClearsEngaged) isEngaged = false;
+    if (entry.arrivalOpensColours) whitesPlaced = true;
+    if (entry.arrivalFiresBurst) celebrationBurst->reset();
 }
 
 void GamePlaySceneHandWash::istrue() { arriveOnTable(1); }

@@ -236,12 +236,12 @@ void GamePlayScenePressing::sendToStand(int k)
 void GamePlayScenePressing::hangUp(int k)
 {
     readyToHang[k] = false;
-    const pressing::GarmentSpec& spec = kGarment[k];
+    const pressing::GarmentSpec& entry = kGarment[k];
     engine::FiniteTimeAction* move = nullptr;
-    if (spec.hangMove == pressing::HangMove::By) {
-        move = engine::MoveBy::create(kHangSeconds, designPoint(spec.hang));
+    if (entry.hangMove == pressing::HangMove::By) {
+        move = engine::MoveBy::create(kHangSeconds, designPoint(entry.hang));
     } else {
-        move = engine::MoveTo::create(kHangSeconds, designPoint(spec.hang));
+        move = engine::MoveTo::create(kHangSeconds, designPoint(entry.hang));
     }
     garments[k]->runAction(engine::Spawn::create(
         move, engine::ScaleTo::create(kHangSeconds, Utils::getWidth(kHungScale), Utils::getHeight(kHungScale))));

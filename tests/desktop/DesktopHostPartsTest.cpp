@@ -108,11 +108,11 @@ TEST(XdgDirectories, TheGameKeepsItsDataInTheXdgDataDirectory)
         const char* dir;
     };
     const Case cases[] = {
-        {{{"HOME", "/home/kim"}}, "/home/kim/.local/share/pebblebrook/"},
-        {{{"HOME", "/home/kim"}, {"XDG_DATA_HOME", "/data/kim/"}}, "/data/kim/pebblebrook/"},
+        {{{"HOME", "/users/kim"}}, "/users/kim/.local/share/pebblebrook/"},
+        {{{"HOME", "/users/kim"}, {"XDG_DATA_HOME", "/data/kim/"}}, "/data/kim/pebblebrook/"},
         // A relative XDG_DATA_HOME is invalid by the convention and is ignored.
-        {{{"HOME", "/home/kim"}, {"XDG_DATA_HOME", "data"}}, "/home/kim/.local/share/pebblebrook/"},
-        {{{"HOME", "/home/kim/"}, {"XDG_DATA_HOME", ""}}, "/home/kim/.local/share/pebblebrook/"},
+        {{{"HOME", "/users/kim"}, {"XDG_DATA_HOME", "data"}}, "/users/kim/.local/share/pebblebrook/"},
+        {{{"HOME", "/users/kim/"}, {"XDG_DATA_HOME", ""}}, "/users/kim/.local/share/pebblebrook/"},
         {{{"XDG_DATA_HOME", "/data"}}, "/data/pebblebrook/"},
         {{}, ""},
         {{{"HOME", "relative"}}, ""},
@@ -130,12 +130,12 @@ TEST(XdgDirectories, PhotosGoToThePicturesFolderTheDesktopNames)
         const char* dir;
     };
     const Case cases[] = {
-        {"the desktop's answer, line end removed", {{"HOME", "/home/kim"}}, Answer("/home/kim/Bilder\n"), "/home/kim/Bilder"},
+        {"the desktop's answer, line end removed", {{"HOME", "/users/kim"}}, Answer("/users/kim/Bilder\n"), "/users/kim/Bilder"},
         {"the tool answers the home folder when none is set up",
-         {{"HOME", "/home/kim"}, {"XDG_PICTURES_DIR", "/srv/pics"}}, Answer("/home/kim\n"), "/srv/pics"},
-        {"no tool: the variable", {{"HOME", "/home/kim"}, {"XDG_PICTURES_DIR", "/srv/pics/"}}, Answer(), "/srv/pics"},
-        {"a relative answer is no answer", {{"HOME", "/home/kim"}}, Answer("Pictures"), "/home/kim/Pictures"},
-        {"nothing set up", {{"HOME", "/home/kim"}}, Answer(), "/home/kim/Pictures"},
+         {{"HOME", "/users/kim"}, {"XDG_PICTURES_DIR", "/srv/pics"}}, Answer("/users/kim\n"), "/srv/pics"},
+        {"no tool: the variable", {{"HOME", "/users/kim"}, {"XDG_PICTURES_DIR", "/srv/pics/"}}, Answer(), "/srv/pics"},
+        {"a relative answer is no answer", {{"HOME", "/users/kim"}}, Answer("Pictures"), "/users/kim/Pictures"},
+        {"nothing set up", {{"HOME", "/users/kim"}}, Answer(), "/users/kim/Pictures"},
         {"no home, no answer", {}, Answer(), ""},
     };
     for (const Case& c : cases) {

@@ -52,7 +52,7 @@ class Recorder;
 struct World {
     TouchDispatcher dispatcher;
     std::map<std::string, std::unique_ptr<Recorder>> handlers;
-    std::map<std::string, const HandlerSpec*> specs;
+    std::map<std::string, const HandlerSpec*> handlerCases;
     std::string log;
 };
 
@@ -87,7 +87,7 @@ private:
         TouchHandler* h = world_.handlers.at(name).get();
         if (verb == "remove") world_.dispatcher.removeHandler(h);
         if (verb == "add") {
-            const HandlerSpec* s = world_.specs.at(name);
+            const HandlerSpec* s = world_.handlerCases.at(name);
             world_.dispatcher.addTargetedHandler(h, s->priority, s->swallows);
         }
     }
@@ -168,7 +168,7 @@ TEST(TouchDispatcher, DispatchTable)
         World w;
         for (const HandlerSpec& s : c.handlers) {
             w.handlers[s.name] = std::make_unique<Recorder>(w, s);
-            w.specs[s.name] = &s;
+            w.handlerCases[s.name] = &s;
         }
         for (const HandlerSpec& s : c.handlers) {
             if (s.register_) w.dispatcher.addTargetedHandler(w.handlers[s.name].get(), s.priority, s.swallows);
