@@ -295,6 +295,12 @@ void playthroughMemory(benchmark::State& state, std::string scriptName)
 
 void registerAll()
 {
+    // PB_BENCH_QUICK (the smoke run) plays each moment once and leaves out the whole-game
+    // playthroughs of half a minute.
+    const bool quick = std::getenv("PB_BENCH_QUICK") != nullptr;
+    // Each play to a moment replays the scene without drawing, so the number of plays is fixed
+    // rather than grown until the timed frames add up to the minimum time.
+    const int momentPlays = quick ? 1 : 6;
     int count = 0;
     const pbtest::SceneMoment* moments = pbtest::sceneMoments(&count);
     for (bool banner : {false, true}) {
@@ -305,6 +311,7 @@ void registerAll()
                                          (banner ? "/banner" : "");
                 benchmark::RegisterBenchmark(name.c_str(), sceneFrame, moments[i], size, banner)
                     ->UseManualTime()
+                    ->Iterations(momentPlays)
                     ->Unit(benchmark::kMillisecond);
             }
         }
@@ -314,6 +321,7 @@ void registerAll()
             const std::string name = std::string("BM_SceneSetUp/") + moments[i].scene + (warm ? "/warm" : "/cold");
             benchmark::RegisterBenchmark(name.c_str(), sceneSetUp, moments[i], warm)
                 ->UseManualTime()
+                ->Iterations(quick ? 1 : 20)
                 ->Unit(benchmark::kMillisecond);
         }
     }
@@ -321,8 +329,6 @@ void registerAll()
     benchmark::RegisterBenchmark("BM_StartUpRunner", BM_StartUpRunner)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    // PB_BENCH_QUICK (the smoke run) leaves out the whole-game playthroughs of half a minute.
-    const bool quick = std::getenv("PB_BENCH_QUICK") != nullptr;
     std::vector<std::string> scripts = {"menu.txt"};
     if (!quick) scripts.insert(scripts.end(), {"game-hand.txt", "game-machine.txt"});
     for (const std::string& script : scripts) {
