@@ -3,8 +3,11 @@
 #include "platform/Log.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,6 +90,31 @@ void FileSystem::setWritablePath(std::string dir)
     if (dir.back() != '/') dir.push_back('/');
     if (!makeDirectories(dir)) logFailure("cannot create the writable directory", dir, errno);
     writablePath_ = std::move(dir);
+    removeAbandonedTemporaries();
+}
+
+// A save that was killed half-way leaves its "<file>.tmp-<pid>" beside the file it would have
+// replaced (the file itself is whole). Such leftovers of processes that no longer run are
+// removed when the game takes the directory, so they cannot pile up launch after launch.
+void FileSystem::removeAbandonedTemporaries() const
+{
+    DIR* d = ::opendir(writablePath_.c_str());
+    if (!d) return;
+    while (const dirent* e = ::readdir(d)) {
+        const char* name = e->d_name;
+        const char* mark = std::strstr(name, ".tmp-");
+        if (!mark || mark == name) continue;
+        const char* digits = mark + 5;
+        char* end = nullptr;
+        errno = 0;
+        const long pid = std::strtol(digits, &end, 10);
+        if (end == digits || *end != '\0' || errno != 0 || pid <= 0) continue;
+        if (pid == static_cast<long>(::getpid())) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue; // still running
+        const std::string path = writablePath_ + name;
+        if (::unlink(path.c_str()) == 0) engine::log("file: removed %s, left by a save that was cut off", name);
+    }
+    ::closedir(d);
 }
 
 std::optional<std::vector<uint8_t>> FileSystem::readFile(const std::string& path)

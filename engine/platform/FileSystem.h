@@ -33,6 +33,8 @@ public:
     void notifyWritten(const std::string& path, std::size_t bytes);
 
 private:
+    void removeAbandonedTemporaries() const;
+
     std::string assetRoot_;
     std::string writablePath_;
     std::function<void(const std::string&, std::size_t)> writeObserver_;

@@ -59,6 +59,22 @@ TEST_F(FileSystemTest, PathsJoinAndTheWritableDirectoryIsCreated)
     EXPECT_EQ(fs().writablePath(), nested + "/") << "one separator, not two";
 }
 
+TEST_F(FileSystemTest, TemporariesOfSavesThatWereCutOffAreRemovedWhenTheDirectoryIsTaken)
+{
+    // A pid far above the kernel's limit belongs to no process.
+    const std::string abandoned = dir / "settings.json.tmp-999999999";
+    const std::string mine = dir / ("picture1.png.tmp-" + std::to_string(::getpid()));
+    const std::string lookalike = dir / "notes.tmp-later";
+    for (const std::string& path : {abandoned, mine, lookalike}) std::ofstream(path) << "half";
+    std::ofstream(dir / "settings.json") << "{}";
+
+    fs().setWritablePath(dir.path());
+    EXPECT_FALSE(std::filesystem::exists(abandoned));
+    EXPECT_TRUE(std::filesystem::exists(mine)) << "a save of this process may be under way";
+    EXPECT_TRUE(std::filesystem::exists(lookalike)) << "only names ending in a process number";
+    EXPECT_TRUE(std::filesystem::exists(dir / "settings.json"));
+}
+
 TEST_F(FileSystemTest, ReadFileGivesTheWholeFileOrNothing)
 {
     const std::string binary("PNG\0\x01\xff end", 10);
