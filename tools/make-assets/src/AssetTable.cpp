@@ -74,19 +74,24 @@ const char* kindName(AssetKind kind) {
     return "?";
 }
 
-bool AssetTable::load(const std::string& file) {
+bool loadTableFile(const std::string& file, std::string& error,
+                   const std::function<bool(const std::string& text)>& parse) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        error_ = "cannot read " + file;
+        error = "cannot read " + file;
         return false;
     }
     std::ostringstream text;
     text << in.rdbuf();
     if (!parse(text.str())) {
-        error_ = file + ":" + error_;
+        error = file + ":" + error;
         return false;
     }
     return true;
+}
+
+bool AssetTable::load(const std::string& file) {
+    return loadTableFile(file, error_, [this](const std::string& text) { return parse(text); });
 }
 
 bool AssetTable::parse(const std::string& text) {

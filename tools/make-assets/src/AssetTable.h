@@ -2,6 +2,7 @@
 // Read from tools/make-assets/assets.tsv by the generator and by the table test.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ private:
     std::string error_;
 };
 
+// Reads a whole table file and hands its text to parse; on failure error names the file
+// (and parse's own message, which it left in error).
+bool loadTableFile(const std::string& file, std::string& error,
+                   const std::function<bool(const std::string& text)>& parse);
 // Splits a line at tab characters, keeping empty fields.
 std::vector<std::string> splitTabs(const std::string& line);
 // True for a path that stays inside the asset root: relative, no "..", no empty segment.

@@ -2,24 +2,12 @@
 
 #include "AssetTable.h"
 
-#include <fstream>
 #include <sstream>
 
 namespace assets {
 
 bool PhraseTable::load(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error_ = "cannot read " + file;
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!parse(text.str())) {
-        error_ = file + ":" + error_;
-        return false;
-    }
-    return true;
+    return loadTableFile(file, error_, [this](const std::string& text) { return parse(text); });
 }
 
 bool PhraseTable::parse(const std::string& text) {
