@@ -6,6 +6,8 @@
 //   At other scales they are filtered separably: each texture row the quad needs is filtered
 //   across once into a row of frame columns (texel pairs through a column table), and each
 //   frame row blends two such rows down; magnified quads reuse a filtered row for several rows.
+//   An opaque picture drawn plainly (no tint, normal blending) covers what is under it, so
+//   its rows are stored over the frame instead of blended onto it.
 // - Rotated quads step 16.16 texel coordinates along each row and fetch each pixel's 2x2 texel
 //   block as two 8-byte loads, blended with combined weights; only the pixels near the
 //   picture's edges, where coordinates need clamping, take the slower clamped fetch.
@@ -221,6 +223,46 @@ inline void runSpan(uint8_t* out, int n, const Modulation& m, const Source& sour
     copyPixels(block, out + i * 4, rest);
     blend4<B, K, Source::kScaled>(block, lo, hi, m);
     copyPixels(out + i * 4, block, rest);
+}
+
+#ifdef PB_WIDE_PIXEL_LANES
+// The whole eight-pixel blocks of storeSpan; returns how many pixels they took.
+template <class Source>
+PB_WIDE int storeWide(uint8_t* out, int n, const Source& source)
+{
+    const __m256i half = wide::splat(128);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i lo, hi;
+        if (!source.wide(i, lo, hi)) continue;
+        lo = _mm256_srli_epi16(_mm256_add_epi16(lo, half), 8);
+        hi = _mm256_srli_epi16(_mm256_add_epi16(hi, half), 8);
+        wide::store(out + i * 4, wide::pack(lo, hi));
+    }
+    return i;
+}
+#endif
+
+// runSpan for an opaque source under normal blending with no tint (sums of 256ths): every
+// pixel it gives has alpha 255 and so covers the destination, which is stored over, not read.
+template <class Source>
+void storeSpan(uint8_t* out, int n, const Source& source, bool frameWhole)
+{
+    static_assert(Source::kScaled, "sources of sums of 256ths only");
+    int i = 0;
+#ifdef PB_WIDE_PIXEL_LANES
+    if (n >= 8 && useWide()) i = storeWide(out, n, source);
+#endif
+    Lanes lo, hi;
+    for (; i + 4 <= n; i += 4) {
+        if (source(i, lo, hi)) storeBytes(out + i * 4, pack((lo + 128) >> 8, (hi + 128) >> 8));
+    }
+    if (i == n) return;
+    const int rest = n - i;
+    const bool read = frameWhole && source.whole ? source(i, lo, hi) : source.tail(i, rest, lo, hi);
+    if (!read) return;
+    const Words px = (Words)pack((lo + 128) >> 8, (hi + 128) >> 8);
+    for (int k = 0; k < rest; ++k) storeWord(out + (i + k) * 4, px[k]);
 }
 
 inline Bytes loadPartial(const uint8_t* p, int pixels)
@@ -650,7 +692,8 @@ void drawUpright(Frame& target, const QuadSpans& spans, const TexturedSpanJob& j
     FilteredRows filtered(tex, columns, buffers);
     const uint8_t* const frameEnd = target.data() + static_cast<size_t>(target.width()) * target.height() * 4;
     const uint8_t* const textureEnd = tex.data() + static_cast<size_t>(tex.width()) * tex.height() * 4;
-    const bool straightCopy = columns.consecutive && K == Tint::None && B == BlendMode::Normal && job.textureOpaque;
+    // An opaque picture drawn plainly covers what is under it: its rows are stored, not blended.
+    const bool covers = K == Tint::None && B == BlendMode::Normal && job.textureOpaque;
 
     for (int row = spans.firstRow(); row <= spans.lastRow(); ++row) {
         int x0, x1;
@@ -669,7 +712,7 @@ void drawUpright(Frame& target, const QuadSpans& spans, const TexturedSpanJob& j
         const bool frameWhole = out + n * 4 + 12 <= frameEnd;
         const bool whole = filtered.slack() || std::max(upper, lower) + n * 4 + 12 <= textureEnd;
         if (wy == 0) {
-            if (straightCopy) {
+            if (covers) {
                 std::memcpy(out, upper, static_cast<size_t>(n) * 4);
             } else {
                 runSpan<B, K>(out, n, m, RowSource{upper, whole}, frameWhole);
@@ -678,7 +721,11 @@ void drawUpright(Frame& target, const QuadSpans& spans, const TexturedSpanJob& j
         }
         const TwoRowSource source{upper, lower, splat(static_cast<uint16_t>(256 - wy)), splat(static_cast<uint16_t>(wy)),
                                   whole};
-        runSpan<B, K>(out, n, m, source, frameWhole);
+        if (covers) {
+            storeSpan(out, n, source, frameWhole);
+        } else {
+            runSpan<B, K>(out, n, m, source, frameWhole);
+        }
     }
 }
 

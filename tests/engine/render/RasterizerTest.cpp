@@ -227,6 +227,8 @@ TEST_F(RasterizerTest, FastPathsMatchTheReferenceOnLargeQuads)
         {"magnified", noise, Affine::translation(-13.3f, -5.8f) * Affine::scaling(3.7f, 2.9f), white, BlendMode::Normal, false, {}},
         {"magnified, tinted, additive", noise, Affine::translation(30.2f, 2.4f) * Affine::scaling(1.6875f, 1.6875f), warm, BlendMode::Additive, false, {}},
         {"shrunk", opaque, Affine::translation(50.6f, 70.1f) * Affine::scaling(0.37f, 0.43f), white, BlendMode::Normal, false, {}},
+        {"opaque, magnified, cut by the frame's left and lower edges", opaque, Affine::translation(-9.6f, -7.1f) * Affine::scaling(2.f, 1.6875f), white, BlendMode::Normal, false, {}},
+        {"opaque, magnified, an odd width cut by the right and upper edges", opaque, Affine::translation(341.3f, 110.4f) * Affine::scaling(2.3f, 1.9f), white, BlendMode::Normal, false, {}},
         {"mirrored both ways", noise, Affine::translation(150.4f, 95.2f) * Affine::scaling(-2.3f, -1.9f), {1, 1, 1, 0.8f}, BlendMode::Normal, true, {}},
         {"one texel wide, stretched", column, Affine::translation(60.3f, 10.7f) * Affine::scaling(23.f, 9.5f), white, BlendMode::Normal, false, {}},
         {"one texel high, stretched", row, Affine::translation(3.2f, 30.9f) * Affine::scaling(31.f, 40.f), warm, BlendMode::Normal, false, {}},
