@@ -5,7 +5,8 @@
 // - Upright quads at scale 1 across read each pixel's texels straight from two texture rows.
 //   At other scales they are filtered separably: each texture row the quad needs is filtered
 //   across once into a row of frame columns (texel pairs through a column table), and each
-//   frame row blends two such rows down; magnified quads reuse a filtered row for several rows.
+//   frame row blends two such rows down; magnified quads reuse a filtered row for several rows,
+//   and read each four columns' texel pairs out of one load of four texels.
 //   An opaque picture drawn plainly (no tint, normal blending) covers what is under it, so
 //   its rows are stored over the frame instead of blended onto it.
 // - Rotated quads step 16.16 texel coordinates along each row and fetch each pixel's 2x2 texel
@@ -380,7 +381,46 @@ struct ColumnTable {
     // Columns [runFirst, runLast) step one texel at a time with one weight (a quad at scale 1):
     // their texels are read straight along the row.
     int runFirst = 0, runLast = 0;
+    // Magnified rows, eight columns at a time: when every four columns take their pairs from
+    // four texels one after another, each such group reads those texels in one load and picks
+    // its pairs out of them with byte shuffles. Per eight columns (two groups): the byte offset
+    // of each group's texels, and 64 bytes of shuffles, columns 0, 1 of both groups then 2, 3,
+    // laid out as texelPairs lays out its pairs.
+    bool shuffled = false;
+    std::vector<int32_t> groupOffset;
+    std::vector<uint8_t> groupShuffle;
 };
+
+// Fills the table's shuffles, or leaves shuffled false when some group of four columns reaches
+// over more than four texels (a quad shrunk, or not magnified enough).
+#ifdef PB_WIDE_PIXEL_LANES
+void buildShuffles(int textureWidth, ColumnTable& t)
+{
+    const int groups = static_cast<int>(t.offset.size()) / 8 * 2;
+    if (!t.pairs || textureWidth < 4 || groups == 0) return;
+    t.groupOffset.resize(static_cast<size_t>(groups));
+    t.groupShuffle.resize(static_cast<size_t>(groups) * 32);
+    for (int g = 0; g < groups; ++g) {
+        const int32_t* off = &t.offset[g * 4];
+        const int32_t least = std::min(std::min(off[0], off[1]), std::min(off[2], off[3]));
+        const int32_t most = std::max(std::max(off[0], off[1]), std::max(off[2], off[3]));
+        // Four texels from base, never past the row's end; the right texel of each pair in them.
+        const int32_t base = std::min(least, (textureWidth - 4) * 4);
+        if (most + 4 - base > 12) return;
+        t.groupOffset[g] = base;
+        // Group g's shuffles sit in the half of its eight-column block that holds it.
+        uint8_t* pick = &t.groupShuffle[(g / 2) * 64 + (g % 2) * 16];
+        for (int half = 0; half < 2; ++half) { // columns 0, 1 then 2, 3
+            const int a = off[half * 2] - base, b = off[half * 2 + 1] - base;
+            const int from[4] = {a, b, a + 4, b + 4}; // left a, left b, right a, right b
+            for (int k = 0; k < 4; ++k) {
+                for (int c = 0; c < 4; ++c) pick[half * 32 + k * 4 + c] = static_cast<uint8_t>(from[k] + c);
+            }
+        }
+    }
+    t.shuffled = true;
+}
+#endif
 
 void buildColumns(const TexelMap& map, int textureWidth, int lo, int hi, ColumnTable& t)
 {
@@ -419,18 +459,44 @@ void buildColumns(const TexelMap& map, int textureWidth, int lo, int hi, ColumnT
     while (last < n && inRun(last, mid)) ++last;
     t.runFirst = t.pairs ? first : 0;
     t.runLast = t.pairs ? last : 0;
+    t.shuffled = false;
+#ifdef PB_WIDE_PIXEL_LANES
+    if (useWide()) buildShuffles(textureWidth, t);
+#endif
 }
 
 #ifdef PB_WIDE_PIXEL_LANES
+// Eight columns from their texel pairs (lo8: columns 0, 1 | 4, 5; hi8: 2, 3 | 6, 7, as
+// texelPairs gives them) and the right texels' weights w (0..256) spread over the channels:
+// left + (right - left) * w / 256, rounded; the same as (left * (256 - w) + right * w + 128) >> 8,
+// in one multiply (the difference times 128 stays within 16 bits).
+PB_WIDE inline __m256i mixedPair(__m256i left, __m256i right, __m256i w)
+{
+    return _mm256_add_epi16(left, _mm256_mulhrs_epi16(_mm256_slli_epi16(_mm256_sub_epi16(right, left), 7), w));
+}
+
+PB_WIDE inline __m256i filteredPairs(__m256i lo8, __m256i hi8, __m256i wLo, __m256i wHi)
+{
+    const __m256i lo = mixedPair(wide::widenLow(lo8), wide::widenHigh(lo8), wLo);
+    const __m256i hi = mixedPair(wide::widenLow(hi8), wide::widenHigh(hi8), wHi);
+    return wide::pack(lo, hi);
+}
+
+// The weights of columns j, j + 1 | j + 4, j + 5 (wLo) and j + 2, j + 3 | j + 6, j + 7 (wHi).
+PB_WIDE inline void weightsAt(const uint16_t* weight, int j, __m256i& wLo, __m256i& wHi)
+{
+    const auto at = [&](int column) PB_WIDE {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(weight + column * 4));
+    };
+    wLo = wide::halves(at(j), at(j + 4));
+    wHi = wide::halves(at(j + 2), at(j + 6));
+}
+
 // Texel pairs through the column table, eight columns at a time from column j up to end (both
 // multiples of four); returns where it stopped.
 PB_WIDE int filterPairsWide(const uint8_t* texRow, const int32_t* off, const uint16_t* weight, int j, int end,
                             uint8_t* out)
 {
-    const __m256i full = wide::splat(256), half = wide::splat(128);
-    const auto lanesAt = [&](int column) PB_WIDE {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(weight + column * 4));
-    };
     for (; j + 8 <= end; j += 8) {
         const uint8_t* r = texRow;
         const __m256i lo8 = wide::texelPairs(r + off[j], r + off[j + 1], r + off[j + 4], r + off[j + 5]);
@@ -439,18 +505,33 @@ PB_WIDE int filterPairsWide(const uint8_t* texRow, const int32_t* off, const uin
             wide::store(out + j * 4, _mm256_setzero_si256());
             continue;
         }
-        const __m256i wLo = wide::halves(lanesAt(j), lanesAt(j + 4)), wHi = wide::halves(lanesAt(j + 2), lanesAt(j + 6));
-        const __m256i lo = _mm256_srli_epi16(
-            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(wide::widenLow(lo8), _mm256_sub_epi16(full, wLo)),
-                                              _mm256_mullo_epi16(wide::widenHigh(lo8), wLo)),
-                             half),
-            8);
-        const __m256i hi = _mm256_srli_epi16(
-            _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(wide::widenLow(hi8), _mm256_sub_epi16(full, wHi)),
-                                              _mm256_mullo_epi16(wide::widenHigh(hi8), wHi)),
-                             half),
-            8);
-        wide::store(out + j * 4, wide::pack(lo, hi));
+        __m256i wLo, wHi;
+        weightsAt(weight, j, wLo, wHi);
+        wide::store(out + j * 4, filteredPairs(lo8, hi8, wLo, wHi));
+    }
+    return j;
+}
+
+// filterPairsWide for a table with shuffles, from its first column; returns where it stopped.
+PB_WIDE int filterShuffledWide(const uint8_t* texRow, const ColumnTable& t, uint8_t* out)
+{
+    const int32_t* base = t.groupOffset.data();
+    const uint8_t* pick = t.groupShuffle.data();
+    const uint16_t* weight = t.weight.data();
+    const int end = static_cast<int>(t.groupOffset.size()) * 4;
+    int j = 0;
+    for (; j < end; j += 8, base += 2, pick += 64) {
+        const __m256i texels = wide::halves(_mm_loadu_si128(reinterpret_cast<const __m128i*>(texRow + base[0])),
+                                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(texRow + base[1])));
+        if (wide::allClear(texels)) {
+            wide::store(out + j * 4, _mm256_setzero_si256());
+            continue;
+        }
+        const __m256i lo8 = _mm256_shuffle_epi8(texels, wide::load(pick));
+        const __m256i hi8 = _mm256_shuffle_epi8(texels, wide::load(pick + 32));
+        __m256i wLo, wHi;
+        weightsAt(weight, j, wLo, wHi);
+        wide::store(out + j * 4, filteredPairs(lo8, hi8, wLo, wHi));
     }
     return j;
 }
@@ -488,6 +569,13 @@ void filterRow(const uint8_t* texRow, const ColumnTable& t, uint8_t* out)
             storeBytes(out + j * 4, pack(lo, hi));
         }
     };
+#ifdef PB_WIDE_PIXEL_LANES
+    if (t.shuffled && useWide()) { // magnified: no run at scale 1 to read straight
+        j = filterShuffledWide(texRow, t, out);
+        gathered(n);
+        return;
+    }
+#endif
     // Whole blocks inside the run read four texels and their right neighbours in two loads.
     const int runStart = (t.runFirst + 3) & ~3, runEnd = t.runLast & ~3;
     if (runEnd - runStart >= 4) {
