@@ -41,6 +41,7 @@ GameSession::GameSession(const Config& config, TraceWriter& trace)
     fs.setWritablePath(config.writableDir);
     engine::Settings::instance().open(fs.writablePath());
     engine::Director::instance().setDrawingEnabled(config.draw);
+    if (config.renderThreads > 0) engine::Director::instance().setRenderThreads(config.renderThreads);
 }
 
 GameSession::~GameSession()

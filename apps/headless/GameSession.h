@@ -31,6 +31,7 @@ public:
         bool autoHost = false;
         bool hasSeed = false;
         unsigned seed = 0;
+        int renderThreads = 0; // 0: the engine's default
     };
 
     // Installs a recording audio backend, the trace hooks and the host; the game starts with

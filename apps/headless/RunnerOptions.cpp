@@ -40,6 +40,18 @@ bool parseSeed(const std::string& s, unsigned* seed)
     return true;
 }
 
+bool parseThreads(const std::string& s, int* threads)
+{
+    if (s.empty() || s.size() > 2) return false;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+    }
+    const int v = std::atoi(s.c_str());
+    if (v < 1 || v > 16) return false;
+    *threads = v;
+    return true;
+}
+
 } // namespace
 
 const char* RunnerOptions::usage()
@@ -58,6 +70,8 @@ const char* RunnerOptions::usage()
            "  --sheet FILE.png  write a contact sheet of every shot of the run\n"
            "  --seed N          seed of the particle emitters\n"
            "  --no-draw         skip drawing frames (shots still draw)\n"
+           "  --render-threads N  threads that draw each frame, 1 to 16, each a band of its\n"
+           "                    rows (default: the engine's); the pictures are the same\n"
            "  --auto-host       answer host messages like a device: the banner height 100\n"
            "                    0.5 s after \"loadAdMobBanner\", \"returnFromAD\" 1 s after\n"
            "                    \"loadAdMobInterstitial\"\n"
@@ -113,7 +127,7 @@ bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions* o, s
         }
         if (known) continue;
 
-        const bool takesValue = arg == "--size" || arg == "--seed" ||
+        const bool takesValue = arg == "--size" || arg == "--seed" || arg == "--render-threads" ||
                                 std::any_of(std::begin(kPaths), std::end(kPaths),
                                             [&](const ValueOption& p) { return arg == p.name; });
         if (!takesValue) {
@@ -136,6 +150,11 @@ bool RunnerOptions::parse(int argc, const char* const* argv, RunnerOptions* o, s
                 return false;
             }
             o->hasSeed = true;
+        } else if (arg == "--render-threads") {
+            if (!parseThreads(value, &o->renderThreads)) {
+                *error = "--render-threads: '" + value + "' is not a whole number from 1 to 16";
+                return false;
+            }
         } else {
             if (value.empty()) {
                 *error = arg + " needs a value";

@@ -18,6 +18,7 @@ struct RunnerOptions {
     bool hasSeed = false;
     unsigned seed = 0;
     bool draw = true;
+    int renderThreads = 0;    // threads that draw each frame; 0: the engine's default
     bool autoHost = false;
     bool help = false;
 

@@ -93,6 +93,7 @@ int main(int argc, char** argv)
     config.autoHost = options.autoHost;
     config.hasSeed = options.hasSeed;
     config.seed = options.seed;
+    config.renderThreads = options.renderThreads;
     if (!isDirectory(config.assetRoot)) {
         std::fprintf(stderr, "pebblebrook-headless: no asset directory %s; pictures show as placeholders\n",
                      config.assetRoot.c_str());

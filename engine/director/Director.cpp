@@ -4,6 +4,7 @@
 #include "action/Scheduler.h"
 #include "core/AutoreleasePool.h"
 #include "core/Scene.h"
+#include "render/BandPool.h"
 #include "render/Rasterizer.h"
 #include "render/TextureCache.h"
 
@@ -14,7 +15,12 @@ namespace engine {
 namespace {
 // Frame steps are floats; a fade that is due within this much counts as done.
 constexpr double kTimeEpsilon = 1e-6;
+// Bands a frame is cut into per drawing thread: more than one, so that a thread done with a
+// light band takes another while one is left.
+constexpr int kBandsPerThread = 4;
 } // namespace
+
+const int Director::kDefaultRenderThreads = 1;
 
 Director& Director::instance()
 {
@@ -22,7 +28,17 @@ Director& Director::instance()
     return director;
 }
 
-Director::Director() { frame_.resize(static_cast<int>(winSize_.width), static_cast<int>(winSize_.height)); }
+Director::Director() : renderThreads_(kDefaultRenderThreads)
+{
+    frame_.resize(static_cast<int>(winSize_.width), static_cast<int>(winSize_.height));
+}
+
+Director::~Director() = default;
+
+void Director::setRenderThreads(int threads)
+{
+    renderThreads_ = std::clamp(threads, 1, BandPool::kMaxThreads);
+}
 
 void Director::reset()
 {
@@ -42,6 +58,8 @@ void Director::reset()
     drawing_ = true;
     totalTime_ = 0.0;
     frames_ = 0;
+    renderThreads_ = kDefaultRenderThreads;
+    lastFrameCommands_ = lastFrameHidden_ = 0;
     setFrameSize(960.f, 640.f);
 }
 
@@ -154,7 +172,10 @@ bool Director::drawFrame(float dt)
 
 void Director::render()
 {
-    Rasterizer raster(frame_);
+    // The frame is recorded first, then drawn in bands of rows; nothing is drawn under a
+    // later opaque picture that covers a whole band.
+    drawList_.reset();
+    Rasterizer raster(frame_, drawList_);
     raster.clear(Color4B{0, 0, 0, 255});
     const double half = fadeDuration_ * 0.5;
     const bool secondHalf = pending_ && fadeElapsed_ >= half;
@@ -169,6 +190,23 @@ void Director::render()
                             Color4F{0.f, 0.f, 0.f, alpha});
         }
     }
+
+    const int height = frame_.height();
+    lastFrameCommands_ = drawList_.size();
+    lastFrameHidden_ = drawList_.firstShown(0, height - 1);
+    if (renderThreads_ == 1) {
+        drawList_.replay(frame_, 0, height - 1);
+    } else {
+        if (!bandPool_ || bandPool_->threads() != renderThreads_) bandPool_ = std::make_unique<BandPool>(renderThreads_);
+        const int bands = std::min(height, renderThreads_ * kBandsPerThread);
+        const int rowsPerBand = (height + bands - 1) / bands;
+        bandPool_->run(bands, [&](int band) {
+            const int first = band * rowsPerBand;
+            drawList_.replay(frame_, first, std::min(height, first + rowsPerBand) - 1);
+        });
+    }
+    // The pictures the frame held are let go of now, while the frame's nodes still hold theirs.
+    drawList_.reset();
 }
 
 } // namespace engine

@@ -3,12 +3,16 @@
 
 #include "core/Size.h"
 #include "director/TouchDispatcher.h"
+#include "render/DrawList.h"
 #include "render/Frame.h"
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 
 namespace engine {
 
+class BandPool;
 class Scene;
 
 class Director {
@@ -72,11 +76,21 @@ public:
     const Frame& frame() const { return frame_; }
     // Draws the current state into frame() now, without stepping time (screenshots).
     void render();
+    // Threads that draw a frame, each a band of its rows at a time; the pixels are the same
+    // whatever the number. Clamped to 1..16; the default is kDefaultRenderThreads.
+    void setRenderThreads(int threads);
+    int renderThreads() const { return renderThreads_; }
+    static const int kDefaultRenderThreads;
+    // Of the last drawn frame: the clears and quads it was made of, and how many of them a
+    // later opaque picture over the whole window hid, so that they were not drawn.
+    std::size_t lastFrameCommands() const { return lastFrameCommands_; }
+    std::size_t lastFrameHidden() const { return lastFrameHidden_; }
 
     TouchDispatcher& touchDispatcher() { return touches_; }
 
 private:
     Director();
+    ~Director();
     void advanceTransition(float dt);
     void finishTransition();
     void endScene(Scene*& scene);
@@ -100,6 +114,11 @@ private:
 
     TouchDispatcher touches_;
     Frame frame_;
+    DrawList drawList_;
+    int renderThreads_;
+    std::unique_ptr<BandPool> bandPool_; // made when a frame is drawn by more than one thread
+    std::size_t lastFrameCommands_ = 0;
+    std::size_t lastFrameHidden_ = 0;
 };
 
 } // namespace engine

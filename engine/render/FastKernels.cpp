@@ -739,16 +739,10 @@ void drawUpright(Frame& target, const QuadSpans& spans, const TexturedSpanJob& j
 {
     const TexelMap& map = job.map;
     const Frame& tex = job.texels;
-    // The widest span decides the column table; columns depend on x alone.
-    int lo = target.width(), hi = 0;
-    for (int row = spans.firstRow(); row <= spans.lastRow(); ++row) {
-        int x0, x1;
-        spans.span(row, x0, x1);
-        if (x0 < x1) {
-            lo = std::min(lo, x0);
-            hi = std::max(hi, x1);
-        }
-    }
+    // The widest span of the whole quad decides the column table (columns depend on x alone),
+    // so that a band of its rows takes the same path as the whole quad.
+    int lo, hi;
+    spans.widest(lo, hi);
     if (lo >= hi) return;
 
     // Kept between quads so that drawing allocates nothing; reached once (each thread_local
@@ -778,7 +772,8 @@ void drawUpright(Frame& target, const QuadSpans& spans, const TexturedSpanJob& j
         return;
     }
     FilteredRows filtered(tex, columns, buffers);
-    const uint8_t* const frameEnd = target.data() + static_cast<size_t>(target.width()) * target.height() * 4;
+    // Reads past a span stay within the rows drawn here: the rows below may be another band's.
+    const uint8_t* const frameEnd = target.row(spans.lastRow() + 1);
     const uint8_t* const textureEnd = tex.data() + static_cast<size_t>(tex.width()) * tex.height() * 4;
     // An opaque picture drawn plainly covers what is under it: its rows are stored, not blended.
     const bool covers = K == Tint::None && B == BlendMode::Normal && job.textureOpaque;

@@ -22,23 +22,28 @@ Color4B Frame::pixel(int x, int y) const
     return {p[0], p[1], p[2], p[3]};
 }
 
-void Frame::clear(Color4B colour)
+void Frame::clear(Color4B colour) { clearRows(colour, 0, height_ - 1); }
+
+void Frame::clearRows(Color4B colour, int first, int last)
 {
-    if (pixels_.empty()) return;
+    first = std::max(first, 0);
+    last = std::min(last, height_ - 1);
+    if (pixels_.empty() || first > last) return;
     // The colour is straight alpha; the frame holds premultiplied pixels.
     const auto premultiply = [&](uint8_t c) {
         return static_cast<uint8_t>((c * colour.a + 127) / 255);
     };
     const uint8_t px[4] = {premultiply(colour.r), premultiply(colour.g), premultiply(colour.b),
                            colour.a};
+    uint8_t* out = row(first);
+    const size_t rowBytes = static_cast<size_t>(width_) * 4;
+    const int rows = last - first + 1;
     if (px[0] == px[1] && px[1] == px[2] && px[2] == px[3]) { // black, white, transparent
-        std::memset(pixels_.data(), px[0], pixels_.size());
+        std::memset(out, px[0], rowBytes * rows);
         return;
     }
-    uint8_t* out = pixels_.data();
     for (int x = 0; x < width_; ++x) std::memcpy(out + x * 4, px, 4);
-    const size_t rowBytes = static_cast<size_t>(width_) * 4;
-    for (int y = 1; y < height_; ++y) std::memcpy(out + y * rowBytes, out, rowBytes);
+    for (int y = 1; y < rows; ++y) std::memcpy(out + y * rowBytes, out, rowBytes);
 }
 
 } // namespace engine

@@ -26,6 +26,8 @@ public:
     Color4B pixel(int x, int y) const;
     // Fills with a straight-alpha colour (stored premultiplied).
     void clear(Color4B colour);
+    // The same for rows [first, last] only (clipped to the frame).
+    void clearRows(Color4B colour, int first, int last);
 
 private:
     int width_ = 0;

@@ -47,12 +47,55 @@ QuadSpans::QuadSpans(const Vec2 (&corners)[4], int width, int height) : width_(w
     // Clamped before converting: a far-off quad must not overflow an int.
     firstRow_ = static_cast<int>(std::clamp(first, 0.0, static_cast<double>(height)));
     lastRow_ = static_cast<int>(std::clamp(last, -1.0, static_cast<double>(height - 1)));
+    quadFirstRow_ = firstRow_;
+    quadLastRow_ = lastRow_;
     // Vertical sides spanning every row from top to bottom: the columns never change.
     if (upright && edgeCount_ == 2) {
         upright_ = true;
         columns(std::min(edges_[0].x0, edges_[1].x0), std::max(edges_[0].x0, edges_[1].x0), width_,
                 rectX0_, rectX1_);
     }
+}
+
+void QuadSpans::limitRows(int first, int last)
+{
+    firstRow_ = std::max(quadFirstRow_, first);
+    lastRow_ = std::min(quadLastRow_, last);
+}
+
+void QuadSpans::widest(int& lo, int& hi) const
+{
+    if (quadFirstRow_ > quadLastRow_) {
+        lo = hi = 0;
+        return;
+    }
+    if (upright_) {
+        lo = rectX0_;
+        hi = rectX1_;
+        return;
+    }
+    lo = width_;
+    hi = 0;
+    for (int row = quadFirstRow_; row <= quadLastRow_; ++row) {
+        int x0, x1;
+        slantedSpan(row, x0, x1);
+        if (x0 < x1) {
+            lo = std::min(lo, x0);
+            hi = std::max(hi, x1);
+        }
+    }
+}
+
+bool QuadSpans::coversWholly(int first, int last) const
+{
+    if (first < quadFirstRow_ || last > quadLastRow_ || first > last) return false;
+    if (upright_) return rectX0_ == 0 && rectX1_ == width_;
+    for (int row = first; row <= last; ++row) {
+        int x0, x1;
+        slantedSpan(row, x0, x1);
+        if (x0 != 0 || x1 != width_) return false;
+    }
+    return true;
 }
 
 void QuadSpans::slantedSpan(int row, int& x0, int& x1) const

@@ -8,6 +8,8 @@ namespace engine {
 
 class QuadSpans {
 public:
+    // Covers nothing.
+    QuadSpans() = default;
     // Corners in frame pixel space (x right, y down from the top row), in order around the
     // quad; clipped to a frame of width x height pixels.
     QuadSpans(const Vec2 (&corners)[4], int width, int height);
@@ -15,6 +17,14 @@ public:
     bool empty() const { return firstRow_ > lastRow_; }
     int firstRow() const { return firstRow_; }
     int lastRow() const { return lastRow_; }
+    // Keeps only the rows in [first, last] (a band of the frame); the columns of each row stay
+    // as they were, since every row is computed from its number alone.
+    void limitRows(int first, int last);
+    // The leftmost and rightmost covered columns [lo, hi) over every row of the whole quad,
+    // limited or not; lo >= hi when none.
+    void widest(int& lo, int& hi) const;
+    // True when every row in [first, last] is covered from column 0 to the frame's width.
+    bool coversWholly(int first, int last) const;
     // The covered pixels of a row, [x0, x1); x0 >= x1 when none. Clipped to the frame.
     void span(int row, int& x0, int& x1) const
     {
@@ -33,11 +43,14 @@ private:
         double x0, y0, y1; // lower-y endpoint first, so shared edges compute alike
         double slope;      // x per y
     };
-    Edge edges_[4];
+    Edge edges_[4] = {};
     int edgeCount_ = 0;
     int width_ = 0;
     int firstRow_ = 0;
     int lastRow_ = -1;
+    // The rows of the whole quad, before any limit.
+    int quadFirstRow_ = 0;
+    int quadLastRow_ = -1;
     // An upright rectangle covers the same columns on every row: [rectX0_, rectX1_).
     bool upright_ = false;
     int rectX0_ = 0, rectX1_ = 0;

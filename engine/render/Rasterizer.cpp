@@ -1,5 +1,6 @@
 #include "render/Rasterizer.h"
 
+#include "render/DrawList.h"
 #include "render/Frame.h"
 #include "render/QuadSpans.h"
 #include "render/RasterKernels.h"
@@ -72,7 +73,16 @@ bool texelMapping(const QuadDraw& q, int frameHeight, TexelMap& m)
 
 Rasterizer::Rasterizer(Frame& target) : target_(target) {}
 
-void Rasterizer::clear(Color4B colour) { target_.clear(colour); }
+Rasterizer::Rasterizer(Frame& target, DrawList& list) : target_(target), record_(&list) {}
+
+void Rasterizer::clear(Color4B colour)
+{
+    if (record_) {
+        record_->addClear(colour);
+    } else {
+        target_.clear(colour);
+    }
+}
 
 void Rasterizer::drawQuad(const QuadDraw& quad)
 {
@@ -91,6 +101,10 @@ void Rasterizer::drawQuad(const QuadDraw& quad)
     const QuadSpans spans(corners, target_.width(), target_.height());
     if (spans.empty()) return;
 
+    if (record_) {
+        record_->addTextured(*texture, spans, map, tint, quad.blend, referenceOnly_);
+        return;
+    }
     const TexturedSpanJob job{texture->pixels(), map, tint, quad.blend, texture->isOpaque()};
     if (referenceOnly_) {
         drawTexturedReference(target_, spans, job);
@@ -111,6 +125,10 @@ void Rasterizer::fillQuad(const Rect& local, const Affine& toWindow, Color4F col
     pixelCorners(local, toWindow, target_.height(), corners);
     const QuadSpans spans(corners, target_.width(), target_.height());
     if (spans.empty()) return;
+    if (record_) {
+        record_->addFill(spans, c, blend, referenceOnly_);
+        return;
+    }
     if (referenceOnly_) {
         fillReference(target_, spans, c, blend);
     } else {

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class DrawList;
 class Frame;
 class Texture;
 
@@ -30,6 +31,9 @@ class Rasterizer {
 public:
     // Draws into target; the window point (0, 0) is the bottom-left pixel corner of target.
     explicit Rasterizer(Frame& target);
+    // Records into list instead of drawing: the frame is drawn when the list is replayed.
+    // target gives the size (its pixels are not touched); list is not owned.
+    Rasterizer(Frame& target, DrawList& list);
 
     Frame& target() { return target_; }
     void clear(Color4B colour);
@@ -47,6 +51,7 @@ public:
 
 private:
     Frame& target_;
+    DrawList* record_ = nullptr;
     bool referenceOnly_ = false;
 };
 
