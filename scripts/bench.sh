@@ -30,7 +30,7 @@ print_figures() {
     /^BM_/ {
       name = $1
       if (name ~ /_(mean|stddev|cv)$/) next
-      sub(/\/manual_time$/, "", name); sub(/\/iterations:[0-9]+/, "", name)
+      sub(/\/manual_time$/, "", name); sub(/\/real_time/, "", name); sub(/\/iterations:[0-9]+/, "", name)
       line = sprintf("%-58s %10s %s", name, $2, $3)
       for (i = 7; i <= NF; ++i) line = line ($i ~ /=/ || $(i - 1) ~ /=/ || i == 7 ? "  " : " ") $i
       print line

@@ -9,18 +9,20 @@
 #include "render/TextureCache.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace engine {
 
 namespace {
 // Frame steps are floats; a fade that is due within this much counts as done.
 constexpr double kTimeEpsilon = 1e-6;
-// Bands a frame is cut into per drawing thread: more than one, so that a thread done with a
-// light band takes another while one is left.
-constexpr int kBandsPerThread = 4;
 } // namespace
 
-const int Director::kDefaultRenderThreads = 1;
+int Director::defaultRenderThreads()
+{
+    const unsigned hardware = std::thread::hardware_concurrency(); // 0 when unknown
+    return static_cast<int>(std::clamp(hardware, 1u, 4u));
+}
 
 Director& Director::instance()
 {
@@ -28,7 +30,7 @@ Director& Director::instance()
     return director;
 }
 
-Director::Director() : renderThreads_(kDefaultRenderThreads)
+Director::Director() : renderThreads_(defaultRenderThreads())
 {
     frame_.resize(static_cast<int>(winSize_.width), static_cast<int>(winSize_.height));
 }
@@ -58,7 +60,7 @@ void Director::reset()
     drawing_ = true;
     totalTime_ = 0.0;
     frames_ = 0;
-    renderThreads_ = kDefaultRenderThreads;
+    renderThreads_ = defaultRenderThreads();
     lastFrameCommands_ = lastFrameHidden_ = 0;
     setFrameSize(960.f, 640.f);
 }
@@ -191,20 +193,10 @@ void Director::render()
         }
     }
 
-    const int height = frame_.height();
     lastFrameCommands_ = drawList_.size();
-    lastFrameHidden_ = drawList_.firstShown(0, height - 1);
-    if (renderThreads_ == 1) {
-        drawList_.replay(frame_, 0, height - 1);
-    } else {
-        if (!bandPool_ || bandPool_->threads() != renderThreads_) bandPool_ = std::make_unique<BandPool>(renderThreads_);
-        const int bands = std::min(height, renderThreads_ * kBandsPerThread);
-        const int rowsPerBand = (height + bands - 1) / bands;
-        bandPool_->run(bands, [&](int band) {
-            const int first = band * rowsPerBand;
-            drawList_.replay(frame_, first, std::min(height, first + rowsPerBand) - 1);
-        });
-    }
+    lastFrameHidden_ = drawList_.firstShown(0, frame_.height() - 1);
+    if (!bandPool_ || bandPool_->threads() != renderThreads_) bandPool_ = std::make_unique<BandPool>(renderThreads_);
+    drawList_.replay(frame_, *bandPool_);
     // The pictures the frame held are let go of now, while the frame's nodes still hold theirs.
     drawList_.reset();
 }

@@ -77,10 +77,12 @@ public:
     // Draws the current state into frame() now, without stepping time (screenshots).
     void render();
     // Threads that draw a frame, each a band of its rows at a time; the pixels are the same
-    // whatever the number. Clamped to 1..16; the default is kDefaultRenderThreads.
+    // whatever the number. Clamped to 1..16; the default is defaultRenderThreads().
     void setRenderThreads(int threads);
     int renderThreads() const { return renderThreads_; }
-    static const int kDefaultRenderThreads;
+    // The processor's threads, at most 4: a frame drawn on two cores takes little more than
+    // half the time of one, and beyond four the bands gain little.
+    static int defaultRenderThreads();
     // Of the last drawn frame: the clears and quads it was made of, and how many of them a
     // later opaque picture over the whole window hid, so that they were not drawn.
     std::size_t lastFrameCommands() const { return lastFrameCommands_; }

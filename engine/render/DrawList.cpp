@@ -1,5 +1,6 @@
 #include "render/DrawList.h"
 
+#include "render/BandPool.h"
 #include "render/Frame.h"
 #include "render/Texture.h"
 
@@ -12,6 +13,10 @@ namespace {
 // Larger pictures are drawn by the plain floating-point path, whose opaque blend may still
 // carry a trace of what lies under it.
 constexpr int kLargestFastSide = 16384;
+
+// Bands a frame is cut into per drawing thread: more than one, so that a thread done with a
+// light band takes another while one is left.
+constexpr int kBandsPerThread = 4;
 
 } // namespace
 
@@ -110,6 +115,22 @@ void DrawList::replay(Frame& target, int first, int last) const
             drawTexturedFast(target, band, job);
         }
     }
+}
+
+void DrawList::replay(Frame& target, BandPool& pool) const
+{
+    const int height = target.height();
+    if (pool.threads() == 1) {
+        replay(target, 0, height - 1);
+        return;
+    }
+    const int bands = std::min(height, pool.threads() * kBandsPerThread);
+    if (bands <= 0) return;
+    const int rowsPerBand = (height + bands - 1) / bands;
+    pool.run(bands, [&](int band) {
+        const int first = band * rowsPerBand;
+        replay(target, first, std::min(height, first + rowsPerBand) - 1);
+    });
 }
 
 } // namespace engine

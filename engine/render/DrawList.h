@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class BandPool;
 class Frame;
 class Texture;
 
@@ -42,6 +43,8 @@ public:
     std::size_t firstShown(int first, int last) const;
     // Draws the commands that show in rows [first, last] of target, and those rows only.
     void replay(Frame& target, int first, int last) const;
+    // Draws the whole of target, cut into bands of rows shared out among pool's threads.
+    void replay(Frame& target, BandPool& pool) const;
 
 private:
     enum class Kind { Clear, Textured, Fill };

@@ -25,12 +25,13 @@ TEST(RunnerOptions, DefaultsAndEveryOption)
     EXPECT_TRUE(d.draw);
     EXPECT_FALSE(d.autoHost);
     EXPECT_FALSE(d.hasSeed);
+    EXPECT_EQ(d.renderThreads, 0);
     EXPECT_TRUE(d.writable.empty());
 
     RunnerOptions o;
     ASSERT_TRUE(parse({"--size", "1920x1080", "--assets", "a", "--writable", "w", "--script", "s.txt", "--trace",
                        "t.jsonl", "--shots", "shots", "--sheet", "sheet.png", "--seed", "42", "--no-draw",
-                       "--auto-host", "--keep"},
+                       "--auto-host", "--keep", "--render-threads", "3"},
                       &o, &error))
         << error;
     EXPECT_EQ(o.width, 1920);
@@ -46,6 +47,7 @@ TEST(RunnerOptions, DefaultsAndEveryOption)
     EXPECT_FALSE(o.draw);
     EXPECT_TRUE(o.autoHost);
     EXPECT_TRUE(o.keepWritable);
+    EXPECT_EQ(o.renderThreads, 3);
 
     RunnerOptions h;
     ASSERT_TRUE(parse({"--help"}, &h, &error));
@@ -69,6 +71,9 @@ TEST(RunnerOptions, RefusesBadCommandLines)
         {{"--seed", "-1"}, "not a whole number"},
         {{"--seed", "4294967296"}, "not a whole number"},
         {{"--seed", "1.5"}, "not a whole number"},
+        {{"--render-threads", "0"}, "not a whole number from 1 to 16"},
+        {{"--render-threads", "17"}, "not a whole number from 1 to 16"},
+        {{"--render-threads", "two"}, "not a whole number from 1 to 16"},
         {{"--script"}, "needs a value"},
         {{"--trace", ""}, "needs a value"},
         {{"--fast"}, "unknown option '--fast'"},

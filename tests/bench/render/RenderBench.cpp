@@ -1,8 +1,11 @@
-// Drawing only, one core, no window: the peer scene at two sizes, a frame fill, and sprite
-// throughput unrotated and rotated.
+// Drawing only, no window: the peer scene at two sizes, drawn at once on one core and recorded
+// then drawn in bands on 1, 2 and 4 threads; a frame fill, and sprite throughput unrotated and
+// rotated.
 #include "PeerScene.h"
 
 #include "core/AutoreleasePool.h"
+#include "render/BandPool.h"
+#include "render/DrawList.h"
 #include "render/Frame.h"
 #include "render/Rasterizer.h"
 #include "render/Texture.h"
@@ -28,6 +31,31 @@ void peerScene(benchmark::State& state, int width, int height)
         benchmark::ClobberMemory();
     }
     state.SetLabel("ms per frame is the time column");
+}
+
+// The peer scene as the director draws a frame: recorded, then drawn in bands of rows on
+// state.range(0) threads (the caller's one of them).
+void peerSceneInBands(benchmark::State& state, int width, int height)
+{
+    bench::PeerScene scene(width, height);
+    Frame frame(width, height);
+    BandPool pool(static_cast<int>(state.range(0)));
+    DrawList list;
+    std::size_t hidden = 0;
+    for (auto _ : state) {
+        scene.step(1.f / 60.f);
+        list.reset();
+        Rasterizer raster(frame, list);
+        raster.clear({0, 0, 0, 255});
+        scene.draw(raster);
+        hidden = list.firstShown(0, height - 1);
+        list.replay(frame, pool);
+        benchmark::DoNotOptimize(frame.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["commands"] = static_cast<double>(list.size());
+    state.counters["hidden"] = static_cast<double>(hidden);
+    list.reset();
 }
 
 // One layer of the peer scene on its own, over a black frame: where its frame time goes.
@@ -121,6 +149,27 @@ BENCHMARK_CAPTURE(peerScene, 960x640, 960, 640)
     ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(peerScene, 1920x1080, 1920, 1080)
     ->Name("BM_PeerScene/1920x1080")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+// Threads are counted in wall time: the figure is the frame's time as a player sees it.
+BENCHMARK_CAPTURE(peerSceneInBands, 960x640, 960, 640)
+    ->Name("BM_PeerScene/960x640")
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(peerSceneInBands, 1920x1080, 1920, 1080)
+    ->Name("BM_PeerScene/1920x1080")
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

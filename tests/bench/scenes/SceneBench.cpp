@@ -19,12 +19,14 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,7 +79,8 @@ void reportCache(benchmark::State& state)
 // Each iteration plays to the moment without drawing, then draws and times kTimedFrames frames;
 // the time reported is one frame's. Under the banner every scene is squeezed upwards, as on a
 // device showing one, so every layer is drawn scaled.
-void sceneFrame(benchmark::State& state, pbtest::SceneMoment moment, WindowSize size, bool banner)
+// threads: the director's drawing threads; 0 keeps its default.
+void sceneFrame(benchmark::State& state, pbtest::SceneMoment moment, WindowSize size, bool banner, int threads)
 {
     pbtest::GameHarness::Options options;
     options.width = size.width;
@@ -90,6 +93,7 @@ void sceneFrame(benchmark::State& state, pbtest::SceneMoment moment, WindowSize 
     }
     game.start();
     engine::Director& director = engine::Director::instance();
+    if (threads > 0) director.setRenderThreads(threads);
     std::size_t particles = 0;
     std::size_t nodes = 0;
     for (auto _ : state) {
@@ -108,6 +112,9 @@ void sceneFrame(benchmark::State& state, pbtest::SceneMoment moment, WindowSize 
     }
     state.counters["particles"] = static_cast<double>(particles);
     state.counters["nodes"] = static_cast<double>(nodes);
+    // Of the last frame: its clears and quads, and those an opaque picture over the window hid.
+    state.counters["commands"] = static_cast<double>(director.lastFrameCommands());
+    state.counters["hidden"] = static_cast<double>(director.lastFrameHidden());
     reportCache(state);
 }
 
@@ -309,7 +316,23 @@ void registerAll()
                 const std::string name = std::string("BM_SceneFrame/") + moments[i].scene + "/" +
                                          std::to_string(size.width) + "x" + std::to_string(size.height) +
                                          (banner ? "/banner" : "");
-                benchmark::RegisterBenchmark(name.c_str(), sceneFrame, moments[i], size, banner)
+                benchmark::RegisterBenchmark(name.c_str(), sceneFrame, moments[i], size, banner, 0)
+                    ->UseManualTime()
+                    ->Iterations(momentPlays)
+                    ->Unit(benchmark::kMillisecond);
+            }
+        }
+    }
+    // The busiest scenes drawn by one thread and by two, each a band of rows at a time.
+    const std::string threaded[] = {"MainMenu", "GamePlaySceneBabyShopping", "GamePlaySceneDrying", "GamePlayScenePressing"};
+    for (const WindowSize& size : kSizes) {
+        for (int i = 0; i < count; ++i) {
+            if (std::find(std::begin(threaded), std::end(threaded), moments[i].scene) == std::end(threaded)) continue;
+            for (int threads : {1, 2}) {
+                const std::string name = std::string("BM_SceneFrame/") + moments[i].scene + "/" +
+                                         std::to_string(size.width) + "x" + std::to_string(size.height) +
+                                         "/threads:" + std::to_string(threads);
+                benchmark::RegisterBenchmark(name.c_str(), sceneFrame, moments[i], size, false, threads)
                     ->UseManualTime()
                     ->Iterations(momentPlays)
                     ->Unit(benchmark::kMillisecond);
