@@ -5,6 +5,7 @@
 
 #include <png.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace engine {
@@ -46,6 +47,96 @@ void premultiplyRow(uint8_t* row, int width)
         p[2] = static_cast<uint8_t>((p[2] * a + 127) / 255);
     }
 }
+
+// libpng reading from bytes in memory; its errors land in message (libpng's own words, as its
+// general reader reports them) and jump back to the step that was running.
+struct MemoryReader {
+    const uint8_t* data;
+    std::size_t size;
+    std::size_t at;
+    char message[160];
+};
+
+void readBytes(png_structp png, png_bytep out, png_size_t count)
+{
+    auto* reader = static_cast<MemoryReader*>(png_get_io_ptr(png));
+    if (count > reader->size - reader->at) png_error(png, "read beyond end of data");
+    std::memcpy(out, reader->data + reader->at, count);
+    reader->at += count;
+}
+
+void onError(png_structp png, png_const_charp message)
+{
+    auto* reader = static_cast<MemoryReader*>(png_get_error_ptr(png));
+    std::snprintf(reader->message, sizeof reader->message, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void onWarning(png_structp, png_const_charp) {}
+
+// The steps that libpng may leave by its error jump hold nothing that needs destroying.
+bool readHeader(png_structp png, png_infop info)
+{
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_info(png, info);
+    return true;
+}
+
+bool readRows(png_structp png, png_infop info, Frame& frame, bool addAlpha)
+{
+    if (setjmp(png_jmpbuf(png))) return false;
+    if (addAlpha) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    for (int y = 0; y < frame.height(); ++y) {
+        png_read_row(png, frame.row(y), nullptr);
+        premultiplyRow(frame.row(y), frame.width());
+    }
+    return true;
+}
+
+// Pictures whose stored bytes are already the frame's, but for the alpha of RGB: 8 bits a
+// channel, RGB or RGBA, one pass, no transparent colour, and sRGB (said so, or no word on it):
+// nothing to convert their colour by. The asset pack and every picture the game writes are of
+// this kind; any other is read by libpng's general reader.
+bool readsDirectly(png_structp png, png_infop info)
+{
+    // The file gamma of sRGB, as libpng keeps it (1 / 2.2 in units of 1 / 100000).
+    constexpr png_fixed_point kSrgbFileGamma = 45455;
+    const int type = png_get_color_type(png, info);
+    if (png_get_bit_depth(png, info) != 8 || (type != PNG_COLOR_TYPE_RGB && type != PNG_COLOR_TYPE_RGBA) ||
+        png_get_interlace_type(png, info) != PNG_INTERLACE_NONE ||
+        png_get_valid(png, info, PNG_INFO_tRNS | PNG_INFO_iCCP) != 0) {
+        return false;
+    }
+    // An sRGB chunk stands for its own gamma and chromaticities, which libpng then reports.
+    const bool srgb = png_get_valid(png, info, PNG_INFO_sRGB) != 0;
+    png_fixed_point gamma = 0;
+    if (png_get_gAMA_fixed(png, info, &gamma) != 0 && gamma != kSrgbFileGamma) return false;
+    return srgb || png_get_valid(png, info, PNG_INFO_cHRM) == 0;
+}
+
+// libpng's general reader: any colour type, depth and interlacing, converted to 8-bit RGBA.
+std::optional<Frame> decodeAnyPng(const uint8_t* data, std::size_t size, std::string* error)
+{
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data, size)) {
+        if (error) *error = image.message;
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    Frame frame(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, frame.data(), 0, nullptr)) {
+        if (error) *error = image.message;
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    png_image_free(&image);
+    for (int y = 0; y < frame.height(); ++y) premultiplyRow(frame.row(y), frame.width());
+    return frame;
+}
 } // namespace
 
 std::optional<Frame> Image::decodePng(const uint8_t* data, std::size_t size, std::string* error)
@@ -56,35 +147,44 @@ std::optional<Frame> Image::decodePng(const uint8_t* data, std::size_t size, std
     };
     if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return fail("not a PNG");
 
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, data, size)) {
-        const std::string why = image.message;
-        png_image_free(&image);
-        if (error) *error = why;
-        return std::nullopt;
+    MemoryReader reader{data, size, 0, ""};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reader, onError, onWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return fail("out of memory");
     }
-    if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
-        png_image_free(&image);
-        return fail("picture size out of range");
-    }
-    if (!dataCanHold(image.width, image.height, size)) {
-        png_image_free(&image);
-        return fail("picture size beyond what its data can hold");
-    }
-    image.format = PNG_FORMAT_RGBA;
-    Frame frame(static_cast<int>(image.width), static_cast<int>(image.height));
-    if (!png_image_finish_read(&image, nullptr, frame.data(), 0, nullptr)) {
-        const std::string why = image.message;
-        png_image_free(&image);
-        if (error) *error = why;
-        return std::nullopt;
-    }
-    png_image_free(&image);
+    const auto finish = [&](std::optional<Frame> result, const char* why) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        if (!result && error) *error = why;
+        return result;
+    };
+    png_set_read_fn(png, &reader, readBytes);
+    // Damage that a reader can live with (a chunk out of order, a wrong text chunk) is let
+    // pass, as libpng's general reader lets it.
+    png_set_benign_errors(png, 1);
+#ifdef PNG_IGNORE_ADLER32
+    // Every chunk's CRC already guards the packed bytes; the second sum over the unpacked
+    // ones took nearly half the time of reading a picture.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+    if (!readHeader(png, info)) return finish(std::nullopt, reader.message);
 
-    for (int y = 0; y < frame.height(); ++y) premultiplyRow(frame.row(y), frame.width());
-    return frame;
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) {
+        return finish(std::nullopt, "picture size out of range");
+    }
+    if (!dataCanHold(width, height, size)) return finish(std::nullopt, "picture size beyond what its data can hold");
+    if (!readsDirectly(png, info)) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return decodeAnyPng(data, size, error);
+    }
+
+    Frame frame(static_cast<int>(width), static_cast<int>(height));
+    const bool addAlpha = png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB;
+    if (!readRows(png, info, frame, addAlpha)) return finish(std::nullopt, reader.message);
+    return finish(std::move(frame), "");
 }
 
 std::optional<Frame> Image::loadPng(const std::string& path, std::string* error)
