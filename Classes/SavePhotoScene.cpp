@@ -19,6 +19,10 @@
 #include "render/Texture.h"
 #include "render/TextureCache.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr float kFadeSeconds = 0.8f;
@@ -60,15 +64,15 @@ bool SavePhotoScene::init()
     Music::playSound("Sounds/Completion Sound magical_stars.mp3");
     loadPhoto();
 
-    frameOverlay = engine::Sprite::create("transparentImagForLine.png");
+    frameOverlay = engine::Sprite::create(kFramePicture);
     frameOverlay->setName("frameOverlay");
     Utils::makeMultiResolution(frameOverlay);
     // Both coordinates through the vertical mapping, as the frame has always been placed.
     frameOverlay->setPosition(Utils::getHeight(320), Utils::getHeight(480));
     addChild(frameOverlay, kFrameZ);
 
-    saveButton = makeButton("saveButton", "save.png", kSaveTag);
-    homeButton = makeButton("homeButton", "home.png", kHomeTag);
+    saveButton = makeButton("saveButton", kSavePicture, kSaveTag);
+    homeButton = makeButton("homeButton", kHomePicture, kHomeTag);
 
     const engine::Size win = Utils::getWinSize();
     // One item, so aligning the row leaves it on the menu's origin, W(10) from nothing.
@@ -89,9 +93,6 @@ bool SavePhotoScene::init()
 
 void SavePhotoScene::loadPhoto()
 {
-    // Always read the file anew: a picture cached on an earlier visit would show the old photo.
-    engine::TextureCache::instance().removeAll();
-
     photoLayer = engine::Layer::create();
     photoLayer->setName("photoLayer");
     addChild(photoLayer);
@@ -99,9 +100,17 @@ void SavePhotoScene::loadPhoto()
     const std::string path = engine::FileSystem::instance().writablePath() + kPhotoFile;
     engine::log("PAth = %s", path.c_str());
 
-    const engine::Size win = Utils::getWinSize();
+    // Always read the file anew, and never through the texture cache: a picture cached on an
+    // earlier visit would show the old photo. Of the cache only this scene's own pictures stay
+    // (asset files, which cannot be stale), so they are not decoded again on every visit.
     std::string why;
-    if (std::optional<engine::Frame> pixels = engine::Image::loadPng(path, &why)) {
+    std::optional<engine::Frame> pixels = engine::Image::loadPng(path, &why);
+    std::vector<std::string> kept = {kFramePicture, kSavePicture, kHomePicture};
+    if (!pixels) kept.push_back(kStandInPicture);
+    engine::TextureCache::instance().removeAllExcept(kept);
+
+    const engine::Size win = Utils::getWinSize();
+    if (pixels) {
         photoSprite = engine::Sprite::createWithTexture(engine::Texture::createWithFrame(std::move(*pixels), kPhotoFile));
     } else {
         // No photo to show: the ironing room itself stands in, filling the window as the photo

@@ -21,6 +21,10 @@ public:
     static constexpr const char* kNotSavedText = "Sorry, the photo could not be saved.";
     // Shown in place of the photo when "picture1.png" is missing or cannot be read.
     static constexpr const char* kStandInPicture = "pressing/bg.png";
+    // The scene's own pictures: the frame over the photo and the two buttons.
+    static constexpr const char* kFramePicture = "transparentImagForLine.png";
+    static constexpr const char* kSavePicture = "save.png";
+    static constexpr const char* kHomePicture = "home.png";
 
     // A scene holding a new photo layer. The sprite is not used: the picture is read from
     // "picture1.png" in the writable directory.

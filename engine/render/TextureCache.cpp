@@ -4,6 +4,8 @@
 #include "platform/Log.h"
 #include "render/Image.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -92,6 +94,18 @@ void TextureCache::removeAll()
 {
     for (auto& entry : textures_) entry.second.texture->release();
     textures_.clear();
+}
+
+void TextureCache::removeAllExcept(const std::vector<std::string>& kept)
+{
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (std::find(kept.begin(), kept.end(), it->first) != kept.end()) {
+            ++it;
+            continue;
+        }
+        it->second.texture->release();
+        it = textures_.erase(it);
+    }
 }
 
 void TextureCache::frameEnded()

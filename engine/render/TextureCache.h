@@ -29,6 +29,8 @@ public:
     std::size_t bytes() const;
     // Drops every cached texture; sprites that still use one keep it alive.
     void removeAll();
+    // The same, but for the textures under the given keys, which stay cached.
+    void removeAllExcept(const std::vector<std::string>& kept);
     // The keys of the cached textures, in order.
     std::vector<std::string> keys() const;
     // Pictures decoded from files since the process started.

@@ -13,6 +13,7 @@
 #include "platform/MessageBox.h"
 #include "render/Image.h"
 #include "render/Texture.h"
+#include "render/TextureCache.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,26 @@ TEST_F(PhotoFinish, EachVisitShowsThePictureTakenLast)
     }
     EXPECT_EQ(game.logLinesStartingWith("PAth = ").back(), "PAth = " + photoPath());
     EXPECT_EQ(game.sounds(engine::RecordingAudioEngine::kEffect).back(), "Sounds/Completion Sound magical_stars.mp3");
+}
+
+// Every visit reads the photo from its file, while the scene's own pictures stay cached from
+// visit to visit and the pictures of the scenes before are let go at once.
+TEST_F(PhotoFinish, OnlyTheScenesOwnPicturesStayCached)
+{
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    writePhoto(kRed);
+    ASSERT_TRUE(showPhotoScene());
+    const std::vector<std::string> own = {SavePhotoScene::kHomePicture, SavePhotoScene::kSavePicture,
+                                          SavePhotoScene::kFramePicture};
+    EXPECT_EQ(cache.keys(), own) << "in key order";
+
+    const std::size_t decodes = cache.decodeCount();
+    writePhoto(kBlue);
+    ASSERT_TRUE(showPhotoScene());
+    EXPECT_EQ(cache.decodeCount(), decodes) << "the scene's own pictures were decoded again";
+    ASSERT_NE(shownPicture(), nullptr);
+    EXPECT_TRUE(sameColour(shownPicture()->pixels().pixel(kWidth - 1, 0), kBlue)) << "a cached picture shows";
+    EXPECT_EQ(cache.keys(), own);
 }
 
 struct BrokenPhotoCase {
