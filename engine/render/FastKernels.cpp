@@ -411,11 +411,11 @@ void buildShuffles(int textureWidth, ColumnTable& t)
         // Group g's shuffles sit in the half of its eight-column block that holds it.
         uint8_t* pick = &t.groupShuffle[(g / 2) * 64 + (g % 2) * 16];
         for (int half = 0; half < 2; ++half) { // columns 0, 1 then 2, 3
-            const int a = off[half * 2] - base, b = off[half * 2 + 1] - base;
-            const int from[4] = {a, b, a + 4, b + 4}; // left a, left b, right a, right b
-            for (int k = 0; k < 4; ++k) {
-                for (int c = 0; c < 4; ++c) pick[half * 32 + k * 4 + c] = static_cast<uint8_t>(from[k] + c);
-            }
+            // A texel's four bytes from byte b: b, b + 1, b + 2, b + 3 in one word.
+            const auto texel = [](int32_t b) { return static_cast<uint32_t>(b) * 0x01010101u + 0x03020100u; };
+            const int32_t a = off[half * 2] - base, b = off[half * 2 + 1] - base;
+            const uint32_t words[4] = {texel(a), texel(b), texel(a + 4), texel(b + 4)}; // left a, left b, right a, right b
+            std::memcpy(pick + half * 32, words, sizeof words);
         }
     }
     t.shuffled = true;
@@ -429,25 +429,31 @@ void buildColumns(const TexelMap& map, int textureWidth, int lo, int hi, ColumnT
     t.offset.resize(static_cast<size_t>(padded));
     t.weight.resize(static_cast<size_t>(padded) * 4);
     t.pairs = textureWidth >= 2;
-    t.consecutive = true;
-    int previous = 0;
+    // Locals, so that the stores into the table do not make the compiler reload them.
+    int32_t* const offset = t.offset.data();
+    uint16_t* const weight = t.weight.data();
+    const bool pairs = t.pairs;
+    const double xPx = map.xPx, x0 = map.x0, minX = map.minX, maxX = map.maxX;
+    bool consecutive = true;
+    int previous = 0, firstTexel = 0;
     for (int j = 0; j < n; ++j) {
         int index, w;
-        tapOf(map.xPx * (lo + j) + map.x0, map.minX, map.maxX, index, w);
-        if (j == 0) t.firstTexel = index;
-        if (w != 0 || (j > 0 && index != previous + 1)) t.consecutive = false;
+        tapOf(xPx * (lo + j) + x0, minX, maxX, index, w);
+        if (j == 0) firstTexel = index;
+        consecutive = consecutive && w == 0 && (j == 0 || index == previous + 1);
         previous = index;
-        if (t.pairs && index >= textureWidth - 1) { // w is 0 here
+        if (pairs && index >= textureWidth - 1) { // w is 0 here
             index = textureWidth - 2;
             w = 256;
         }
-        t.offset[j] = index * 4;
-        const uint64_t spread = static_cast<uint64_t>(w) * 0x0001000100010001u; // four lanes
-        std::memcpy(&t.weight[j * 4], &spread, 8);
+        offset[j] = index * 4;
+        for (int k = 0; k < 4; ++k) weight[j * 4 + k] = static_cast<uint16_t>(w); // four lanes
     }
+    t.consecutive = consecutive;
+    t.firstTexel = firstTexel;
     for (int j = n; j < padded; ++j) { // the last column again, so rows filter in whole blocks
-        t.offset[j] = t.offset[n - 1];
-        std::copy_n(&t.weight[(n - 1) * 4], 4, &t.weight[j * 4]);
+        offset[j] = offset[n - 1];
+        std::copy_n(&weight[(n - 1) * 4], 4, &weight[j * 4]);
     }
     // The run through the middle column, grown both ways.
     const auto inRun = [&](int j, int from) {
