@@ -148,6 +148,28 @@ PB_WIDE inline void blend8(uint8_t* d, __m256i lo, __m256i hi, const WideModulat
     }
 }
 
+// blend8 under normal blending with no tint, for sums of 256ths: a block whose eight pixels
+// all come out opaque covers the destination and is stored without reading it.
+PB_WIDE inline void coverOrBlend8(uint8_t* d, __m256i lo, __m256i hi)
+{
+    const __m256i half = wide::splat(128);
+    lo = _mm256_srli_epi16(_mm256_add_epi16(lo, half), 8);
+    hi = _mm256_srli_epi16(_mm256_add_epi16(hi, half), 8);
+    const __m256i source = wide::pack(lo, hi);
+    const __m256i opaque = _mm256_cmpeq_epi8(_mm256_or_si256(source, _mm256_set1_epi32(0x00FFFFFF)), _mm256_set1_epi32(-1));
+    if (_mm256_movemask_epi8(opaque) == -1) {
+        wide::store(d, source);
+        return;
+    }
+    const __m256i dst = wide::load(d);
+    const __m256i full = wide::splat(255);
+    lo = _mm256_add_epi16(
+        lo, wide::divide255(_mm256_mullo_epi16(wide::widenLow(dst), _mm256_sub_epi16(full, wide::alphas(lo)))));
+    hi = _mm256_add_epi16(
+        hi, wide::divide255(_mm256_mullo_epi16(wide::widenHigh(dst), _mm256_sub_epi16(full, wide::alphas(hi)))));
+    wide::store(d, wide::pack(lo, hi));
+}
+
 // The whole eight-pixel blocks of a span; returns how many pixels they took.
 template <BlendMode B, Tint K, class Source>
 PB_WIDE int runWide(uint8_t* out, int n, const Modulation& m, const Source& source)
@@ -156,7 +178,12 @@ PB_WIDE int runWide(uint8_t* out, int n, const Modulation& m, const Source& sour
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         __m256i lo, hi;
-        if (source.wide(i, lo, hi)) blend8<B, K, Source::kScaled>(out + i * 4, lo, hi, w);
+        if (!source.wide(i, lo, hi)) continue;
+        if constexpr (B == BlendMode::Normal && K == Tint::None && Source::kScaled) {
+            coverOrBlend8(out + i * 4, lo, hi);
+        } else {
+            blend8<B, K, Source::kScaled>(out + i * 4, lo, hi, w);
+        }
     }
     return i;
 }

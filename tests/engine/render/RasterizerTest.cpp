@@ -208,6 +208,11 @@ TEST_F(RasterizerTest, FastPathsMatchTheReferenceOnLargeQuads)
     for (int y = 8; y < 14; ++y) std::fill(picture.row(y), picture.row(y) + 40 * 4, 0); // clear band
     Texture* noise = Texture::createWithFrame(picture, "");
     Texture* opaque = Texture::createWithFrame(noiseFrame(40, 30, 12, true), "");
+    // Opaque on the left, translucent on the right: blocks of both kinds and blocks across.
+    Frame halves = noiseFrame(40, 30, 15, false);
+    const Frame opaqueHalf = noiseFrame(40, 30, 16, true);
+    for (int y = 0; y < 30; ++y) std::copy_n(opaqueHalf.row(y), 17 * 4, halves.row(y));
+    Texture* partlyOpaque = Texture::createWithFrame(halves, "");
     Texture* column = Texture::createWithFrame(noiseFrame(1, 9, 13, false), "");
     Texture* row = Texture::createWithFrame(noiseFrame(9, 1, 14, true), "");
     const Color4F white{1, 1, 1, 1};
@@ -226,6 +231,7 @@ TEST_F(RasterizerTest, FastPathsMatchTheReferenceOnLargeQuads)
         {"scale 1, faded, opaque picture", opaque, Affine::translation(7.5f, 60.2f), {1, 1, 1, 0.6f}, BlendMode::Normal, false, {}},
         {"magnified", noise, Affine::translation(-13.3f, -5.8f) * Affine::scaling(3.7f, 2.9f), white, BlendMode::Normal, false, {}},
         {"magnified, tinted, additive", noise, Affine::translation(30.2f, 2.4f) * Affine::scaling(1.6875f, 1.6875f), warm, BlendMode::Additive, false, {}},
+        {"magnified, partly opaque", partlyOpaque, Affine::translation(180.3f, 30.6f) * Affine::scaling(2.f, 1.6875f), white, BlendMode::Normal, false, {}},
         {"shrunk", opaque, Affine::translation(50.6f, 70.1f) * Affine::scaling(0.37f, 0.43f), white, BlendMode::Normal, false, {}},
         {"opaque, magnified, cut by the frame's left and lower edges", opaque, Affine::translation(-9.6f, -7.1f) * Affine::scaling(2.f, 1.6875f), white, BlendMode::Normal, false, {}},
         {"opaque, magnified, an odd width cut by the right and upper edges", opaque, Affine::translation(341.3f, 110.4f) * Affine::scaling(2.3f, 1.9f), white, BlendMode::Normal, false, {}},
