@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace engine {
 
@@ -115,6 +116,59 @@ bool readsDirectly(png_structp png, png_infop info)
     return srgb || png_get_valid(png, info, PNG_INFO_cHRM) == 0;
 }
 
+// libpng writing onto the end of a byte vector; an error jumps back to the step that was
+// running.
+void appendBytes(png_structp png, png_bytep data, png_size_t size)
+{
+    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    bool stored = true;
+    try {
+        out->insert(out->end(), data, data + size);
+    } catch (const std::bad_alloc&) {
+        stored = false;
+    }
+    if (!stored) png_error(png, "out of memory");
+}
+
+void flushNothing(png_structp) {}
+
+void onWriteError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+// Back to straight alpha: PNG stores unassociated colour.
+void unpremultiplyRow(const uint8_t* from, uint8_t* to, int width)
+{
+    std::memcpy(to, from, static_cast<std::size_t>(width) * 4);
+    for (int x = 0; x < width; ++x, to += 4) {
+        const unsigned a = to[3];
+        if (a == 255) continue;
+        for (int c = 0; c < 3; ++c) {
+            const unsigned v = a == 0 ? 0u : (to[c] * 255u + a / 2) / a;
+            to[c] = static_cast<uint8_t>(v > 255 ? 255 : v);
+        }
+    }
+}
+
+// An ordinary 8-bit RGBA picture in sRGB, its rows unfiltered and packed at a low deflate
+// level: the game's own pictures (the photo, screenshots) are flat drawn colour, which this
+// packs about as small as the default does, while reading it back takes a quarter of the time
+// and writing it a fifth. Row is the room for one row of straight pixels.
+bool writeRows(png_structp png, png_infop info, const Frame& frame, uint8_t* row)
+{
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_IHDR(png, info, static_cast<png_uint_32>(frame.width()), static_cast<png_uint_32>(frame.height()), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 3);
+    png_write_info(png, info);
+    for (int y = 0; y < frame.height(); ++y) {
+        unpremultiplyRow(frame.row(y), row, frame.width());
+        png_write_row(png, row);
+    }
+    png_write_end(png, nullptr);
+    return true;
+}
+
 // libpng's general reader: any colour type, depth and interlacing, converted to 8-bit RGBA.
 std::optional<Frame> decodeAnyPng(const uint8_t* data, std::size_t size, std::string* error)
 {
@@ -200,40 +254,20 @@ std::optional<Frame> Image::loadPng(const std::string& path, std::string* error)
 std::vector<uint8_t> Image::encodePng(const Frame& frame)
 {
     if (frame.width() <= 0 || frame.height() <= 0) return {};
-    // Back to straight alpha: PNG stores unassociated colour.
-    std::vector<uint8_t> straight(frame.data(),
-                                  frame.data() + static_cast<size_t>(frame.width()) * frame.height() * 4);
-    for (size_t i = 0; i < straight.size(); i += 4) {
-        const unsigned a = straight[i + 3];
-        if (a == 255) continue;
-        for (int c = 0; c < 3; ++c) {
-            const unsigned v = a == 0 ? 0u : (straight[i + c] * 255u + a / 2) / a;
-            straight[i + c] = static_cast<uint8_t>(v > 255 ? 255 : v);
-        }
-    }
-
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(frame.width());
-    image.height = static_cast<png_uint_32>(frame.height());
-    image.format = PNG_FORMAT_RGBA;
-    // Rows unfiltered and packed at a low deflate level: the game's own pictures (the photo,
-    // screenshots) are flat drawn colour, which this packs about as small as the default does,
-    // while reading it back takes a quarter of the time and writing it a fifth.
-    image.flags = PNG_IMAGE_FLAG_FAST;
-    png_alloc_size_t needed = 0;
-    if (!png_image_write_get_memory_size(image, needed, 0, straight.data(), 0, nullptr)) {
-        png_image_free(&image);
+    std::vector<uint8_t> out;
+    std::vector<uint8_t> row(static_cast<std::size_t>(frame.width()) * 4);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, onWriteError, onWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
         return {};
     }
-    std::vector<uint8_t> out(needed);
-    if (!png_image_write_to_memory(&image, out.data(), &needed, 0, straight.data(), 0, nullptr)) {
-        png_image_free(&image);
-        return {};
-    }
-    png_image_free(&image);
-    out.resize(needed);
+    // Drawn pictures pack to about a tenth of their pixels.
+    out.reserve(row.size() * static_cast<std::size_t>(frame.height()) / 8);
+    png_set_write_fn(png, &out, appendBytes, flushNothing);
+    const bool written = writeRows(png, info, frame, row.data());
+    png_destroy_write_struct(&png, &info);
+    if (!written) return {};
     return out;
 }
 
