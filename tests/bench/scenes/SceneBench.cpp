@@ -4,12 +4,15 @@
 #include "support/GameHarness.h"
 #include "support/SceneMoments.h"
 
+#include "SavePhotoScene.h"
+
 #include "core/Node.h"
 #include "core/ParticleEmitter.h"
 #include "core/Scene.h"
 #include "core/Sprite.h"
 #include "director/Director.h"
 #include "platform/Settings.h"
+#include "render/Image.h"
 #include "render/TextureCache.h"
 
 #include <benchmark/benchmark.h>
@@ -28,6 +31,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,6 +164,38 @@ void sceneSetUp(benchmark::State& state, pbtest::SceneMoment moment, bool warm)
     }
     state.counters["decoded"] = static_cast<double>(decodes);
     reportCache(state);
+}
+
+// The photo the ironing room's camera takes at a window size, packed as the camera writes it
+// (without the disk) or read from its file as the photo finish reads it; with its size on disk.
+void photoFile(benchmark::State& state, WindowSize size, bool encode)
+{
+    pbtest::GameHarness::Options options;
+    options.width = size.width;
+    options.height = size.height;
+    pbtest::GameHarness game(options);
+    game.start();
+    int count = 0;
+    const pbtest::SceneMoment* moments = pbtest::sceneMoments(&count);
+    const pbtest::SceneMoment* photo =
+        std::find_if(moments, moments + count, [](const pbtest::SceneMoment& m) { return std::string(m.scene) == "SavePhotoScene"; });
+    const std::string path = game.writableDir() + SavePhotoScene::kPhotoFile;
+    std::optional<engine::Frame> pixels;
+    if (photo != moments + count && pbtest::playToMoment(game, *photo)) pixels = engine::Image::loadPng(path);
+    if (!pixels) {
+        gMomentMissed = true;
+        state.SkipWithError("no photo was taken");
+        return;
+    }
+    for (auto _ : state) {
+        if (encode) {
+            benchmark::DoNotOptimize(engine::Image::encodePng(*pixels));
+        } else {
+            benchmark::DoNotOptimize(engine::Image::loadPng(path));
+        }
+    }
+    std::error_code noSize;
+    state.counters["file_KB"] = static_cast<double>(std::filesystem::file_size(path, noSize)) / 1024.0;
 }
 
 // The renderer's initialisation and the main menu's first drawn frame, pictures decoded afresh.
@@ -346,6 +382,13 @@ void registerAll()
                 ->UseManualTime()
                 ->Iterations(quick ? 1 : 20)
                 ->Unit(benchmark::kMillisecond);
+        }
+    }
+    for (const WindowSize& size : kSizes) {
+        for (bool encode : {false, true}) {
+            const std::string name = "BM_Photo/" + std::to_string(size.width) + "x" + std::to_string(size.height) +
+                                     (encode ? "/encode" : "/read");
+            benchmark::RegisterBenchmark(name.c_str(), photoFile, size, encode)->Unit(benchmark::kMillisecond);
         }
     }
     benchmark::RegisterBenchmark("BM_StartUpInProcess", BM_StartUpInProcess)->Unit(benchmark::kMillisecond);
