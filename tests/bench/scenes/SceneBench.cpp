@@ -1,6 +1,7 @@
 // The game's own figures: each scene's frame (actions and drawing) at its busiest moment at two
-// window sizes, each scene's set-up with a warm texture cache, the start of the game up to the
-// main menu's first drawn frame, in process and as the runner's whole process.
+// window sizes, each scene's set-up with a warm texture cache, the camera's photo packed and read
+// back, the start of the game up to the main menu's first drawn frame, in process and as the
+// runner's whole process.
 #include "support/GameHarness.h"
 #include "support/SceneMoments.h"
 
