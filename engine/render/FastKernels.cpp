@@ -635,9 +635,12 @@ public:
     FilteredRows(const Frame& texture, const ColumnTable& columns, std::vector<uint8_t> (&buffers)[2])
         : texture_(texture), columns_(columns)
     {
+        // A block of slack: the short end of a span may be read whole (what the slack holds
+        // never reaches a drawn pixel). Grown only, so that a quad after a smaller one does not
+        // clear its rows first.
+        const size_t bytes = (columns.offset.size() + 4) * 4;
         for (int i = 0; i < 2; ++i) {
-            // A block of slack: the short end of a span may be read whole.
-            buffers[i].resize((columns.offset.size() + 4) * 4);
+            if (buffers[i].size() < bytes) buffers[i].resize(bytes);
             slots_[i].pixels = buffers[i].data();
         }
     }
