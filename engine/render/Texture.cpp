@@ -35,6 +35,7 @@ Texture::Texture(Frame pixels, std::string path) : pixels_(std::move(pixels)), p
         maxRow = row;
     }
     opaque_ = opaque;
+    if (!opaque) clear_ = ClearTexelMap(pixels_);
     if (maxX < 0) return; // nothing shows: visible_ stays empty
     minX = std::max(0, minX - kVisibleBorder);
     maxX = std::min(w - 1, maxX + kVisibleBorder);

@@ -4,6 +4,7 @@
 #include "core/Rect.h"
 #include "core/Ref.h"
 #include "core/Size.h"
+#include "render/ClearTexelMap.h"
 #include "render/Frame.h"
 
 #include <string>
@@ -30,6 +31,9 @@ public:
     // clear neighbours as the whole picture does. Empty when no pixel shows.
     const Rect& visibleRect() const { return visible_; }
     static constexpr int kVisibleBorder = 2;
+    // Where the picture is wholly clear, for drawing to pass over; empty for an opaque picture
+    // and for one with no clear window (see ClearTexelMap).
+    const ClearTexelMap& clearTexels() const { return clear_; }
 
 private:
     friend class TextureCache;
@@ -40,6 +44,7 @@ private:
     bool placeholder_ = false;
     bool opaque_ = false;
     Rect visible_;
+    ClearTexelMap clear_;
 };
 
 } // namespace engine
