@@ -108,7 +108,7 @@ void DrawList::replay(Frame& target, int first, int last) const
             }
             continue;
         }
-        const TexturedSpanJob job{c.texture->pixels(), c.map, c.colour, c.blend, c.texture->isOpaque()};
+        const TexturedSpanJob job{c.texture->pixels(), c.map, c.colour, c.blend, c.texture->isOpaque(), c.texture->clearTexels()};
         if (c.reference) {
             drawTexturedReference(target, band, job);
         } else {

@@ -11,8 +11,10 @@
 //   its rows are stored over the frame instead of blended onto it.
 // - Rotated quads step 16.16 texel coordinates along each row and fetch each pixel's 2x2 texel
 //   block as two 8-byte loads, blended with combined weights; only the pixels near the
-//   picture's edges, where coordinates need clamping, take the slower clamped fetch.
+//   picture's edges, where coordinates need clamping, take the slower clamped fetch. Runs of
+//   pixels that the picture's clear map shows read only clear texels are passed over unread.
 // Everything must match the reference loops to within rounding.
+#include "render/ClearTexelMap.h"
 #include "render/Frame.h"
 #include "render/PixelLanes.h"
 #include "render/QuadSpans.h"
@@ -881,12 +883,33 @@ inline void insideRange(int64_t start, int64_t step, double inverse, int64_t lo,
 constexpr int kFraction = 16;
 constexpr int32_t kHalfStep = 1 << 7; // half of 1/256 texel: weights are rounded, not cut
 
+// Turned quads pass over what their picture's clear map shows to be clear unless told not to.
+bool clearSkippingAllowed = true;
+
 struct Stepper {
     const uint8_t* texels;
     int32_t pitch;
     int32_t minX, maxX, minY, maxY; // clamping bounds
     int32_t dx, dy;                 // per pixel
+    // The picture's clear map (ClearTexelMap::windows, null when it has none) and its blocks
+    // across; whether runs of four (skipFours) or eight (skipEights) pixels are asked about
+    // it, which they are only when they reach no further than its windows do.
+    const uint8_t* clearWindows;
+    ptrdiff_t clearStride;
+    bool skipFours, skipEights;
+    // From a run's first pixel to its least coordinates: the step times the run's length
+    // less one where the step is negative, else 0.
+    int32_t leastX4, leastY4, leastX8, leastY8;
 };
+
+// Whether a run of interior pixels reads only clear texels, so that drawing it would leave the
+// frame as it is: the window of the clear map at the block of its least coordinates is clear.
+// Interior coordinates are not negative, so that block is on the map.
+inline bool readsOnlyClear(const Stepper& st, int32_t leastX, int32_t leastY)
+{
+    constexpr int kToBlock = kFraction + ClearTexelMap::kBlockShift;
+    return st.clearWindows[(leastY >> kToBlock) * st.clearStride + (leastX >> kToBlock)] != 0;
+}
 
 // Pixels whose coordinates may need clamping, one at a time: each texel fetched on its own, a
 // neighbour with weight 0 never read (it may lie beyond the picture).
@@ -928,8 +951,20 @@ PB_WIDE int interiorWide(uint8_t* out, int blocks, const Stepper& st, int32_t x,
     const __m256i stepX = _mm256_set1_epi32(dx * 8), stepY = _mm256_set1_epi32(dy * 8);
     const __m256i widthPairs = _mm256_set1_epi32(1 | (st.pitch / 4) << 16);
     alignas(32) int32_t index[8];
+    // The first pixel's coordinates, for asking the clear map about the eight.
+    int32_t firstX = px, firstY = py;
     int b = 0;
     for (; b + 2 <= blocks; b += 2, out += 32) {
+        if (st.skipEights) {
+            const bool clear = readsOnlyClear(st, firstX + st.leastX8, firstY + st.leastY8);
+            firstX += dx * 8;
+            firstY += dy * 8;
+            if (clear) {
+                cx = _mm256_add_epi32(cx, stepX);
+                cy = _mm256_add_epi32(cy, stepY);
+                continue;
+            }
+        }
         // Interior coordinates are not negative: column in the low half, row in the high.
         const __m256i at = _mm256_or_si256(_mm256_srli_epi32(cx, kFraction),
                                            _mm256_slli_epi32(_mm256_srli_epi32(cy, kFraction), 16));
@@ -990,6 +1025,15 @@ void drawInterior(uint8_t* out, int blocks, const Stepper& st, int32_t x, int32_
     Lanes fx01 = spread(px, dx, 0), fx23 = spread(px, dx, 2), fy01 = spread(py, dy, 0), fy23 = spread(py, dy, 2);
     const Lanes stepX = splat(static_cast<uint16_t>(dx * 4)), stepY = splat(static_cast<uint16_t>(dy * 4));
     for (int b = 0; b < blocks; ++b, out += 16) {
+        if (st.skipFours && readsOnlyClear(st, px + st.leastX4, py + st.leastY4)) {
+            px += dx * 4;
+            py += dy * 4;
+            fx01 += stepX;
+            fx23 += stepX;
+            fy01 += stepY;
+            fy23 += stepY;
+            continue;
+        }
         const uint8_t* p[4];
         for (int k = 0; k < 4; ++k) {
             p[k] = texels + static_cast<ptrdiff_t>(py >> kFraction) * pitch + static_cast<ptrdiff_t>(px >> kFraction) * 4;
@@ -1026,6 +1070,20 @@ void drawRotated(Frame& target, const QuadSpans& spans, const TexturedSpanJob& j
     st.maxY = static_cast<int32_t>(std::floor(map.maxY * kOne));
     st.dx = fixed(map.xPx);
     st.dy = fixed(map.yPx);
+    // A run of n pixels reads texels (n - 1) steps apart each way, and one more for the
+    // neighbours: its window must reach that far from the block of its least coordinates.
+    st.clearWindows = clearSkippingAllowed ? job.clearTexels.windows() : nullptr;
+    st.clearStride = job.clearTexels.columns();
+    const auto reaches = [&](int n) {
+        const int64_t span = int64_t{std::max(std::abs(st.dx), std::abs(st.dy))} * (n - 1);
+        return st.clearWindows && span <= (int64_t{ClearTexelMap::kReach - 1} << kFraction);
+    };
+    st.skipFours = reaches(4);
+    st.skipEights = reaches(8);
+    st.leastX4 = st.skipFours ? std::min(0, st.dx * 3) : 0;
+    st.leastY4 = st.skipFours ? std::min(0, st.dy * 3) : 0;
+    st.leastX8 = st.skipEights ? std::min(0, st.dx * 7) : 0;
+    st.leastY8 = st.skipEights ? std::min(0, st.dy * 7) : 0;
     const double inverseX = st.dx ? 1.0 / st.dx : 0.0, inverseY = st.dy ? 1.0 / st.dy : 0.0;
     // Inside: the rounded coordinate's texel has a right and a lower neighbour.
     const int64_t innerMaxX = std::min<int64_t>(st.maxX, (int64_t(tex.width() - 1) << kFraction) - 1 - kHalfStep);
@@ -1110,6 +1168,8 @@ void drawTexturedFast(Frame& target, const QuadSpans& spans, const TexturedSpanJ
 }
 
 void setWidePixelLanes(bool allowed) { widePixelLanesAllowed = allowed; }
+
+void setClearSkipping(bool allowed) { clearSkippingAllowed = allowed; }
 
 void fillFast(Frame& target, const QuadSpans& spans, Color4F c, BlendMode blend)
 {

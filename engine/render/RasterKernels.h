@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class ClearTexelMap;
 class Frame;
 class QuadSpans;
 
@@ -24,6 +25,7 @@ struct TexturedSpanJob {
     Color4F tint; // rgb 0..1 multiplies, a 0..1 opacity; already clamped
     BlendMode blend;
     bool textureOpaque;
+    const ClearTexelMap& clearTexels; // where the texture is wholly clear (may be empty)
 };
 
 void drawTexturedReference(Frame& target, const QuadSpans& spans, const TexturedSpanJob& job);
@@ -34,5 +36,8 @@ void fillFast(Frame& target, const QuadSpans& spans, Color4F colour, BlendMode b
 // Lets the fast paths take eight pixels at a time where the processor can (the default), or
 // keeps them to the portable four; the pixel tests compare both with the reference.
 void setWidePixelLanes(bool allowed);
+// Lets turned quads pass over the runs of pixels their picture's clear map shows to read only
+// clear texels (the default), or read those like any others; the pixel tests compare both.
+void setClearSkipping(bool allowed);
 
 } // namespace engine

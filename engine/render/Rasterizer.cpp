@@ -105,7 +105,7 @@ void Rasterizer::drawQuad(const QuadDraw& quad)
         record_->addTextured(*texture, spans, map, tint, quad.blend, referenceOnly_);
         return;
     }
-    const TexturedSpanJob job{texture->pixels(), map, tint, quad.blend, texture->isOpaque()};
+    const TexturedSpanJob job{texture->pixels(), map, tint, quad.blend, texture->isOpaque(), texture->clearTexels()};
     if (referenceOnly_) {
         drawTexturedReference(target_, spans, job);
     } else {
