@@ -140,6 +140,66 @@ void sprites(benchmark::State& state, bool rotated)
     tex->release();
 }
 
+// A faint sunburst of 24 soft-edged wedges, 1200 x 1200, clear between them and around
+// them, as the main menu turns behind everything: clear texels most of its area.
+Frame sunburstPixels()
+{
+    constexpr int kSide = 1200;
+    Frame f(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = x - 599.5f, dy = y - 599.5f;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            // Distance from the middle of the nearest wedge, in wedge widths (0 .. 0.5).
+            const float turn = std::atan2(dy, dx) / 6.2831853f * 24.f;
+            const float off = std::fabs(turn - std::round(turn));
+            const float a = std::fmin(1.f, std::fmax(0.f, (0.22f - off) * 12.f)) * std::fmax(0.f, 1.f - r / 850.f);
+            uint8_t* p = f.row(y) + x * 4;
+            p[3] = static_cast<uint8_t>(a * 40.f);
+            p[0] = p[3];
+            p[1] = p[3];
+            p[2] = static_cast<uint8_t>(p[3] * 0.85f);
+        }
+    }
+    return f;
+}
+
+// The sunburst turning a degree a frame over a whole window, stretched as the game stretches
+// it (its design size is the 960 x 640 window).
+void sunburst(benchmark::State& state, int width, int height)
+{
+    Texture* tex = Texture::createWithFrame(sunburstPixels(), "");
+    tex->retain();
+    AutoreleasePool::instance().drain();
+    Frame frame(width, height);
+    Rasterizer raster(frame);
+    raster.clear({40, 60, 120, 255});
+    float turn = 0.f;
+    for (auto _ : state) {
+        QuadDraw q;
+        q.texture = tex;
+        q.source = Rect(0, 0, 1200, 1200);
+        q.local = Rect(-600, -600, 1200, 1200);
+        q.toWindow = Affine::translation(width * 0.5f, height * 0.64f) * Affine::rotation(turn) *
+                     Affine::scaling(width / 960.f, height / 640.f);
+        raster.drawQuad(q);
+        turn += 1.f;
+        benchmark::DoNotOptimize(frame.data());
+    }
+    tex->release();
+}
+
+// Making the picture of the sunburst from its pixels: the scans every new texture takes.
+void BM_SunburstTexture(benchmark::State& state)
+{
+    const Frame pixels = sunburstPixels();
+    for (auto _ : state) {
+        Texture* tex = Texture::createWithFrame(pixels, "");
+        benchmark::DoNotOptimize(tex);
+        AutoreleasePool::instance().drain();
+    }
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(peerScene, 960x640, 960, 640)
@@ -194,5 +254,9 @@ BENCHMARK_CAPTURE(peerLayer, particles, PeerLayer::Particles, 1920, 1080)
 BENCHMARK(BM_FillFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(sprites, unrotated, false)->Name("BM_SpritesUnrotated")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(sprites, rotated, true)->Name("BM_SpritesRotated")->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(sunburst, 960x640, 960, 640)->Name("BM_SunburstRotated/960x640")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(sunburst, 1920x1080, 1920, 1080)->Name("BM_SunburstRotated/1920x1080")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SunburstTexture)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
