@@ -1,6 +1,8 @@
 #include "render/Texture.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -11,6 +13,48 @@ Texture* Texture::createWithFrame(Frame pixels, std::string path)
     return texture;
 }
 
+namespace {
+
+// The alpha bytes of two texels read as one 64-bit word.
+constexpr uint64_t kAlphas = 0xFF000000FF000000u;
+
+inline uint64_t twoTexels(const uint8_t* p)
+{
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+// True when every texel of a row of w has alpha 255.
+bool rowOpaque(const uint8_t* p, int w)
+{
+    uint64_t all = kAlphas;
+    int x = 0;
+    for (; x + 2 <= w; x += 2) all &= twoTexels(p + x * 4);
+    return (all & kAlphas) == kAlphas && (x == w || p[x * 4 + 3] == 255);
+}
+
+// The first texel of a row of w whose alpha is not 0, or -1.
+int firstShowing(const uint8_t* p, int w)
+{
+    int x = 0;
+    for (; x + 2 <= w; x += 2) {
+        const uint64_t a = twoTexels(p + x * 4) & kAlphas;
+        if (a) return (a & 0xFF000000u) ? x : x + 1;
+    }
+    return x < w && p[x * 4 + 3] ? x : -1;
+}
+
+// The last texel of a row whose alpha is not 0, given that texel first has one.
+int lastShowing(const uint8_t* p, int w, int first)
+{
+    int x = w - 1;
+    while (x > first && !p[x * 4 + 3]) --x;
+    return x;
+}
+
+} // namespace
+
 Texture::Texture(Frame pixels, std::string path) : pixels_(std::move(pixels)), path_(std::move(path))
 {
     const int w = pixels_.width();
@@ -18,19 +62,12 @@ Texture::Texture(Frame pixels, std::string path) : pixels_(std::move(pixels)), p
     bool opaque = w > 0 && h > 0;
     int minX = w, maxX = -1, minRow = h, maxRow = -1;
     for (int row = 0; row < h; ++row) {
-        const uint8_t* p = pixels_.data() + static_cast<size_t>(row) * w * 4;
-        int first = -1, last = -1;
-        for (int x = 0; x < w; ++x) {
-            const uint8_t a = p[x * 4 + 3];
-            opaque = opaque && a == 255;
-            if (a != 0) {
-                if (first < 0) first = x;
-                last = x;
-            }
-        }
+        const uint8_t* p = pixels_.row(row);
+        opaque = opaque && rowOpaque(p, w);
+        const int first = firstShowing(p, w);
         if (first < 0) continue;
         minX = std::min(minX, first);
-        maxX = std::max(maxX, last);
+        maxX = std::max(maxX, lastShowing(p, w, first));
         minRow = std::min(minRow, row);
         maxRow = row;
     }

@@ -50,12 +50,41 @@ TEST_F(VisiblePartTest, TheVisibleRectangleIsTheShowingPixelsWithAClearBorder)
         {"art at the top-left corner", 40, 30, 0, 5, 0, 4, Rect(0, 26 - b, 5 + b, 4 + b)},
         {"art to the bottom-right edge", 40, 30, 38, 40, 29, 30, Rect(38 - b, 0, 2 + b, 1 + b)},
         {"art everywhere", 16, 8, 0, 16, 0, 8, Rect(0, 0, 16, 8)},
+        {"an odd width, art in the last column", 13, 6, 12, 13, 2, 3, Rect(12 - b, 3 - b, 1 + b, 1 + 2 * b)},
+        {"an odd width, art in the first column", 13, 6, 0, 1, 5, 6, Rect(0, 0, 1 + b, 1 + b)},
+        {"one texel wide", 1, 9, 0, 1, 4, 7, Rect(0, 2 - b, 1, 3 + 2 * b)},
         {"nothing shows", 16, 8, 0, 0, 0, 0, Rect()},
     };
     for (const Case& c : cases) {
         Texture* t = Texture::createWithFrame(pictureWithMargins(c.w, c.h, c.x0, c.x1, c.row0, c.row1, 7), "");
         EXPECT_EQ(t->visibleRect(), c.expected) << c.what;
     }
+}
+
+TEST_F(VisiblePartTest, OnlyPicturesWithEveryAlpha255AreOpaque)
+{
+    struct Case {
+        const char* what;
+        int w, h;
+        int x, row; // the one texel made translucent, or -1
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"all opaque, even width", 8, 3, -1, -1, true},
+        {"all opaque, odd width", 7, 3, -1, -1, true},
+        {"one texel wide", 1, 5, -1, -1, true},
+        {"the last texel of an odd row", 7, 3, 6, 2, false},
+        {"the first texel", 8, 3, 0, 0, false},
+        {"one texel wide, the last one", 1, 5, 0, 4, false},
+        {"in the middle", 9, 9, 4, 4, false},
+    };
+    for (const Case& c : cases) {
+        Frame f(c.w, c.h);
+        f.clear({200, 100, 50, 255});
+        if (c.x >= 0) f.row(c.row)[c.x * 4 + 3] = 254;
+        EXPECT_EQ(Texture::createWithFrame(f, "")->isOpaque(), c.opaque) << c.what;
+    }
+    EXPECT_FALSE(Texture::createWithFrame(Frame(), "")->isOpaque()) << "an empty picture";
 }
 
 TEST_F(VisiblePartTest, ASpriteDrawsTheSamePixelsAsItsWholePicture)
