@@ -80,8 +80,8 @@ public:
     // whatever the number. Clamped to 1..16; the default is defaultRenderThreads().
     void setRenderThreads(int threads);
     int renderThreads() const { return renderThreads_; }
-    // The processor's threads, at most 4: a frame drawn on two cores takes little more than
-    // half the time of one, and beyond four the bands gain little.
+    // The processor's threads, at most 4: two threads on two cores draw a frame in about half
+    // the time of one, and four on four in under half; more threads than cores lose a little.
     static int defaultRenderThreads();
     // Of the last drawn frame: the clears and quads it was made of, and how many of them a
     // later opaque picture over the whole window hid, so that they were not drawn.
