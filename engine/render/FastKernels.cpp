@@ -418,6 +418,9 @@ struct ColumnTable {
     bool shuffled = false;
     std::vector<int32_t> groupOffset;
     std::vector<uint8_t> groupShuffle;
+    // Per eight columns, their weights as the wide lanes take them: columns 0, 1 | 4, 5 then
+    // 2, 3 | 6, 7.
+    std::vector<uint16_t> groupWeight;
 };
 
 // Fills the table's shuffles, or leaves shuffled false when some group of four columns reaches
@@ -429,6 +432,7 @@ void buildShuffles(int textureWidth, ColumnTable& t)
     if (!t.pairs || textureWidth < 4 || groups == 0) return;
     t.groupOffset.resize(static_cast<size_t>(groups));
     t.groupShuffle.resize(static_cast<size_t>(groups) * 32);
+    t.groupWeight.resize(static_cast<size_t>(groups) * 16);
     for (int g = 0; g < groups; ++g) {
         const int32_t* off = &t.offset[g * 4];
         const int32_t least = std::min(std::min(off[0], off[1]), std::min(off[2], off[3]));
@@ -437,8 +441,11 @@ void buildShuffles(int textureWidth, ColumnTable& t)
         const int32_t base = std::min(least, (textureWidth - 4) * 4);
         if (most + 4 - base > 12) return;
         t.groupOffset[g] = base;
-        // Group g's shuffles sit in the half of its eight-column block that holds it.
+        // Group g's shuffles and weights sit in the half of its eight-column block that holds it.
         uint8_t* pick = &t.groupShuffle[(g / 2) * 64 + (g % 2) * 16];
+        uint16_t* weight = &t.groupWeight[(g / 2) * 32 + (g % 2) * 8];
+        std::memcpy(weight, &t.weight[g * 16], 16);           // columns 0, 1
+        std::memcpy(weight + 16, &t.weight[g * 16 + 8], 16); // columns 2, 3
         for (int half = 0; half < 2; ++half) { // columns 0, 1 then 2, 3
             // A texel's four bytes from byte b: b, b + 1, b + 2, b + 3 in one word.
             const auto texel = [](int32_t b) { return static_cast<uint32_t>(b) * 0x01010101u + 0x03020100u; };
@@ -552,10 +559,10 @@ PB_WIDE int filterShuffledWide(const uint8_t* texRow, const ColumnTable& t, uint
 {
     const int32_t* base = t.groupOffset.data();
     const uint8_t* pick = t.groupShuffle.data();
-    const uint16_t* weight = t.weight.data();
+    const uint16_t* weight = t.groupWeight.data();
     const int end = static_cast<int>(t.groupOffset.size()) * 4;
     int j = 0;
-    for (; j < end; j += 8, base += 2, pick += 64) {
+    for (; j < end; j += 8, base += 2, pick += 64, weight += 32) {
         const __m256i texels = wide::halves(_mm_loadu_si128(reinterpret_cast<const __m128i*>(texRow + base[0])),
                                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(texRow + base[1])));
         if (wide::allClear(texels)) {
@@ -564,9 +571,7 @@ PB_WIDE int filterShuffledWide(const uint8_t* texRow, const ColumnTable& t, uint
         }
         const __m256i lo8 = _mm256_shuffle_epi8(texels, wide::load(pick));
         const __m256i hi8 = _mm256_shuffle_epi8(texels, wide::load(pick + 32));
-        __m256i wLo, wHi;
-        weightsAt(weight, j, wLo, wHi);
-        wide::store(out + j * 4, filteredPairs(lo8, hi8, wLo, wHi));
+        wide::store(out + j * 4, filteredPairs(lo8, hi8, wide::load(weight), wide::load(weight + 16)));
     }
     return j;
 }
