@@ -39,7 +39,7 @@ ClearTexelMap::ClearTexelMap(const Frame& pixels)
     // kWindow - 1 rows below it, then each block with the kWindow - 1 after it.
     std::vector<uint8_t> windows(static_cast<size_t>(columns) * rows);
     std::vector<uint8_t> down(static_cast<size_t>(stride));
-    uint8_t anyClear = 0;
+    size_t clearWindows = 0;
     for (int r = 0; r < rows; ++r) {
         const uint8_t* s = shows.data() + static_cast<size_t>(r) * stride;
         for (int c = 0; c < stride; ++c) {
@@ -52,10 +52,12 @@ ClearTexelMap::ClearTexelMap(const Frame& pixels)
             uint8_t any = down[c];
             for (int k = 1; k < kWindow; ++k) any |= down[c + k];
             out[c] = any ^ 1;
-            anyClear |= any ^ 1;
+            clearWindows += any ^ 1;
         }
     }
-    if (!anyClear) return;
+    // Asking costs each run of pixels a look-up, and passing one over spares it a few dozen
+    // loads: below a fifth of the picture the map would cost about what it spares.
+    if (clearWindows * kLeastClearShare < windows.size()) return;
     columns_ = columns;
     rows_ = rows;
     windows_ = std::move(windows);

@@ -24,8 +24,9 @@ public:
 
     // Knows nothing to be clear.
     ClearTexelMap() = default;
-    // The map of a picture; empty when no window of it is clear.
+    // The map of a picture; empty when fewer than one window in kLeastClearShare is clear.
     explicit ClearTexelMap(const Frame& pixels);
+    static constexpr size_t kLeastClearShare = 5;
 
     bool empty() const { return windows_.empty(); }
     // Blocks across and down; the last column and row may be narrower than kBlock.

@@ -32,7 +32,7 @@ public:
     const Rect& visibleRect() const { return visible_; }
     static constexpr int kVisibleBorder = 2;
     // Where the picture is wholly clear, for drawing to pass over; empty for an opaque picture
-    // and for one with no clear window (see ClearTexelMap).
+    // and for one with few clear windows (see ClearTexelMap).
     const ClearTexelMap& clearTexels() const { return clear_; }
 
 private:

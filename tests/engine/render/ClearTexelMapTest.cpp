@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <utility>
@@ -89,7 +90,7 @@ TEST_F(ClearTexelMapTest, AWindowIsClearExactlyWhenNoTexelInItShows)
     }
 }
 
-TEST_F(ClearTexelMapTest, ColourWithoutAlphaShowsAndPicturesWithoutClearWindowsHaveNoMap)
+TEST_F(ClearTexelMapTest, ColourWithoutAlphaShowsAndPicturesWithFewClearWindowsHaveNoMap)
 {
     // Additive drawing adds a texel's colour whatever its alpha: it is not clear.
     Frame tinted(16, 16);
@@ -98,6 +99,15 @@ TEST_F(ClearTexelMapTest, ColourWithoutAlphaShowsAndPicturesWithoutClearWindowsH
     ASSERT_FALSE(map.empty());
     EXPECT_FALSE(map.windowClear(1, 1));
     EXPECT_TRUE(map.windowClear(3, 3));
+
+    // A 40 x 40 picture has 100 windows; a clear square in its corner 4n + 8 texels a side
+    // clears n x n of them, and the map is kept from a fifth of them on.
+    for (const auto& [side, kept] : {std::pair{24, false}, std::pair{28, true}}) {
+        Frame corner(40, 40);
+        corner.clear({0, 0, 0, 1});
+        for (int y = 0; y < side; ++y) std::fill(corner.row(y), corner.row(y) + side * 4, 0);
+        EXPECT_EQ(ClearTexelMap(corner).empty(), !kept) << "a clear corner " << side << " texels a side";
+    }
 
     // A faint texel every few columns and rows leaves no window clear.
     Frame dotted(48, 48);
