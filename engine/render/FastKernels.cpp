@@ -458,6 +458,24 @@ void buildShuffles(int textureWidth, ColumnTable& t)
 }
 #endif
 
+#ifdef PB_WIDE_PIXEL_LANES
+// tapOf for the columns lo + j, j in [0, count) (a multiple of four), as index * 256 + weight,
+// four at a time: the same steps in the same order, so the same roundings.
+PB_WIDE void tapsWide(const TexelMap& map, int lo, int count, int32_t* taps)
+{
+    const __m256d xPx = _mm256_set1_pd(map.xPx), x0 = _mm256_set1_pd(map.x0);
+    const __m256d minX = _mm256_set1_pd(map.minX), maxX = _mm256_set1_pd(map.maxX);
+    const __m256d scale = _mm256_set1_pd(256.0), half = _mm256_set1_pd(0.5), four = _mm256_set1_pd(4.0);
+    __m256d column = _mm256_setr_pd(lo, lo + 1.0, lo + 2.0, lo + 3.0);
+    for (int j = 0; j < count; j += 4) {
+        const __m256d v = _mm256_min_pd(_mm256_max_pd(_mm256_add_pd(_mm256_mul_pd(xPx, column), x0), minX), maxX);
+        const __m128i q = _mm256_cvttpd_epi32(_mm256_add_pd(_mm256_mul_pd(v, scale), half));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(taps + j), q);
+        column = _mm256_add_pd(column, four);
+    }
+}
+#endif
+
 void buildColumns(const TexelMap& map, int textureWidth, int lo, int hi, ColumnTable& t)
 {
     const int n = hi - lo;
@@ -472,9 +490,22 @@ void buildColumns(const TexelMap& map, int textureWidth, int lo, int hi, ColumnT
     const double xPx = map.xPx, x0 = map.x0, minX = map.minX, maxX = map.maxX;
     bool consecutive = true;
     int previous = 0, firstTexel = 0;
+    // The taps go first into the offsets, which each column's own then replaces.
+    bool tapsDone = false;
+#ifdef PB_WIDE_PIXEL_LANES
+    if (useWide()) {
+        tapsWide(map, lo, padded, offset);
+        tapsDone = true;
+    }
+#endif
     for (int j = 0; j < n; ++j) {
         int index, w;
-        tapOf(xPx * (lo + j) + x0, minX, maxX, index, w);
+        if (tapsDone) {
+            index = offset[j] >> 8;
+            w = offset[j] & 255;
+        } else {
+            tapOf(xPx * (lo + j) + x0, minX, maxX, index, w);
+        }
         if (j == 0) firstTexel = index;
         consecutive = consecutive && w == 0 && (j == 0 || index == previous + 1);
         previous = index;
