@@ -295,6 +295,52 @@ TEST_F(RasterizerTest, FastPathsMatchTheReferenceOnLargeQuads)
     setWidePixelLanes(true);
 }
 
+TEST_F(RasterizerTest, UprightQuadsDrawTheSameBytesInBothLaneWidths)
+{
+    // Eight pixels at a time must give exactly what four at a time give: particle-sized quads
+    // of 1 to 9 pixels and larger ones, magnified as a 1920 x 1080 window magnifies the design,
+    // mirrored, shrunk, tinted, additive, opaque and partly opaque, some cut by the frame's edges.
+    Frame halves = noiseFrame(32, 32, 21, false);
+    const Frame solid = noiseFrame(32, 32, 22, true);
+    for (int y = 0; y < 32; ++y) std::copy_n(solid.row(y), 13 * 4, halves.row(y));
+    Texture* partlyOpaque = Texture::createWithFrame(halves, "");
+    Texture* opaque = Texture::createWithFrame(noiseFrame(32, 32, 23, true), "");
+    const struct {
+        const char* name;
+        Texture* texture;
+        Color4F modulate;
+        BlendMode blend;
+        bool flipX;
+    } kinds[] = {
+        {"partly opaque", partlyOpaque, {1, 1, 1, 1}, BlendMode::Normal, false},
+        {"opaque", opaque, {1, 1, 1, 1}, BlendMode::Normal, false},
+        {"opaque, mirrored", opaque, {1, 1, 1, 1}, BlendMode::Normal, true},
+        {"tinted, additive", partlyOpaque, {1, 0.55f, 0.2f, 0.8f}, BlendMode::Additive, false},
+        {"faded, additive", partlyOpaque, {1, 1, 1, 0.45f}, BlendMode::Additive, false},
+    };
+    const Frame background = noiseFrame(160, 90, 97, false);
+    for (const auto& kind : kinds) {
+        for (int side = 1; side <= 40; side += side < 9 ? 1 : 7) {
+            for (const Vec2 at : {Vec2(20.3f, 30.6f), Vec2(-3.4f, 80.7f), Vec2(150.2f, -2.9f)}) {
+                Frame frames[2] = {background, background};
+                for (int wideLanes = 0; wideLanes < 2; ++wideLanes) {
+                    setWidePixelLanes(wideLanes == 1);
+                    Rasterizer raster(frames[wideLanes]);
+                    QuadDraw q = wholeTexture(kind.texture, Affine::translation(at.x, at.y) * Affine::scaling(side / 16.f, side * 1.6875f / 32.f));
+                    q.local = Rect(0, 0, 32, 32);
+                    q.modulate = kind.modulate;
+                    q.blend = kind.blend;
+                    q.flipX = kind.flipX;
+                    raster.drawQuad(q);
+                }
+                EXPECT_EQ(maxChannelDifference(frames[0], frames[1]), 0)
+                    << kind.name << ", " << side << " px at " << at.x << "," << at.y;
+            }
+        }
+    }
+    setWidePixelLanes(true);
+}
+
 TEST_F(RasterizerTest, BlendModesMatchHandComputedValues)
 {
     // Destination (100, 50, 200, 255); a texel of straight (255, 128, 0) at alpha 0.5 is
