@@ -84,7 +84,8 @@ void reportCache(benchmark::State& state)
 // Each iteration plays to the moment without drawing, then draws and times kTimedFrames frames;
 // the time reported is one frame's. Under the banner every scene is squeezed upwards, as on a
 // device showing one, so every layer is drawn scaled.
-// threads: the director's drawing threads; 0 keeps its default.
+// threads: the director's drawing threads; the per-scene figures are taken on one, the core a
+// frame is promised to fit.
 void sceneFrame(benchmark::State& state, pbtest::SceneMoment moment, WindowSize size, bool banner, int threads)
 {
     pbtest::GameHarness::Options options;
@@ -98,7 +99,7 @@ void sceneFrame(benchmark::State& state, pbtest::SceneMoment moment, WindowSize 
     }
     game.start();
     engine::Director& director = engine::Director::instance();
-    if (threads > 0) director.setRenderThreads(threads);
+    director.setRenderThreads(threads);
     std::size_t particles = 0;
     std::size_t nodes = 0;
     for (auto _ : state) {
@@ -150,6 +151,8 @@ void sceneSetUp(benchmark::State& state, pbtest::SceneMoment moment, bool warm)
         return;
     }
     director.setDrawingEnabled(true);
+    // The set-up a player waits for, drawn as the game draws it.
+    director.setRenderThreads(engine::Director::defaultRenderThreads());
     std::size_t decodes = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -353,19 +356,20 @@ void registerAll()
                 const std::string name = std::string("BM_SceneFrame/") + moments[i].scene + "/" +
                                          std::to_string(size.width) + "x" + std::to_string(size.height) +
                                          (banner ? "/banner" : "");
-                benchmark::RegisterBenchmark(name.c_str(), sceneFrame, moments[i], size, banner, 0)
+                benchmark::RegisterBenchmark(name.c_str(), sceneFrame, moments[i], size, banner, 1)
                     ->UseManualTime()
                     ->Iterations(momentPlays)
                     ->Unit(benchmark::kMillisecond);
             }
         }
     }
-    // The busiest scenes drawn by one thread and by two, each a band of rows at a time.
+    // The busiest scenes drawn again by two threads, each a band of rows at a time (the lines
+    // above are their one-thread figures).
     const std::string threaded[] = {"MainMenu", "GamePlaySceneBabyShopping", "GamePlaySceneDrying", "GamePlayScenePressing"};
     for (const WindowSize& size : kSizes) {
         for (int i = 0; i < count; ++i) {
             if (std::find(std::begin(threaded), std::end(threaded), moments[i].scene) == std::end(threaded)) continue;
-            for (int threads : {1, 2}) {
+            for (int threads : {2}) {
                 const std::string name = std::string("BM_SceneFrame/") + moments[i].scene + "/" +
                                          std::to_string(size.width) + "x" + std::to_string(size.height) +
                                          "/threads:" + std::to_string(threads);
