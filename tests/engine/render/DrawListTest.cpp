@@ -9,30 +9,17 @@
 #include "render/Rasterizer.h"
 #include "render/Texture.h"
 
+#include "NoiseFrame.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
-#include <random>
 #include <string>
 
 using namespace engine;
 
 namespace {
-
-// Premultiplied noise with every alpha from clear to opaque.
-Frame noiseFrame(int w, int h, unsigned seed, bool opaque)
-{
-    std::mt19937 rng(seed);
-    Frame f(w, h);
-    for (int i = 0; i < w * h; ++i) {
-        uint8_t* p = f.data() + i * 4;
-        const unsigned a = opaque ? 255 : rng() % 256;
-        for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>((rng() % 256) * a / 255);
-        p[3] = static_cast<uint8_t>(a);
-    }
-    return f;
-}
 
 bool sameBytes(const Frame& a, const Frame& b)
 {

@@ -4,10 +4,11 @@
 #include "render/Rasterizer.h"
 #include "render/Texture.h"
 
+#include "NoiseFrame.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <random>
 #include <string>
 
 using namespace engine;
@@ -18,20 +19,6 @@ Frame solidFrame(int w, int h, Color4B c)
 {
     Frame f(w, h);
     f.clear(c);
-    return f;
-}
-
-// Premultiplied noise with every alpha from clear to opaque.
-Frame noiseFrame(int w, int h, unsigned seed, bool opaque)
-{
-    std::mt19937 rng(seed);
-    Frame f(w, h);
-    for (int i = 0; i < w * h; ++i) {
-        uint8_t* p = f.data() + i * 4;
-        const unsigned a = opaque ? 255 : rng() % 256;
-        for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>((rng() % 256) * a / 255);
-        p[3] = static_cast<uint8_t>(a);
-    }
     return f;
 }
 
