@@ -273,10 +273,13 @@ std::vector<uint8_t> Image::encodePng(const Frame& frame)
 
 bool Image::savePng(const Frame& frame, const std::string& path)
 {
-    const std::vector<uint8_t> bytes = encodePng(frame);
+    return saveEncodedPng(encodePng(frame), frame.width(), frame.height(), path);
+}
+
+bool Image::saveEncodedPng(const std::vector<uint8_t>& bytes, int width, int height, const std::string& path)
+{
     if (bytes.empty()) {
-        log("png: cannot encode a %d x %d picture for %s", frame.width(), frame.height(),
-            path.c_str());
+        log("png: cannot encode a %d x %d picture for %s", width, height, path.c_str());
         return false;
     }
     if (!FileSystem::instance().writeFileAtomically(path, bytes.data(), bytes.size())) {

@@ -24,6 +24,9 @@ public:
     // so a reader never sees half a picture. False, logged with "png:", when it fails; the
     // earlier file then stays.
     static bool savePng(const Frame& frame, const std::string& path);
+    // Writes bytes encodePng made of a width x height frame, as savePng does; empty bytes are
+    // refused as a picture that could not be encoded.
+    static bool saveEncodedPng(const std::vector<uint8_t>& bytes, int width, int height, const std::string& path);
 };
 
 } // namespace engine

@@ -33,6 +33,7 @@ void RenderTarget::begin() { drawing_ = true; }
 void RenderTarget::beginWithClear(Color4F c)
 {
     frame_.clear({toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)});
+    encodedStale_ = true;
     begin();
 }
 
@@ -46,6 +47,7 @@ void RenderTarget::visitNode(Node* node)
     Rasterizer raster(frame_);
     node->visit(raster, parentToWindow, opacity);
     shownStale_ = true;
+    encodedStale_ = true;
 }
 
 void RenderTarget::visitNodeInOwnPlace(Node* node)
@@ -54,6 +56,7 @@ void RenderTarget::visitNodeInOwnPlace(Node* node)
     Rasterizer raster(frame_);
     node->visit(raster, Affine::identity(), 1.f);
     shownStale_ = true;
+    encodedStale_ = true;
 }
 
 void RenderTarget::end()
@@ -62,7 +65,14 @@ void RenderTarget::end()
     shownStale_ = true;
 }
 
-bool RenderTarget::saveToPath(const std::string& path) const { return Image::savePng(frame_, path); }
+bool RenderTarget::saveToPath(const std::string& path) const
+{
+    if (encodedStale_) {
+        encoded_ = Image::encodePng(frame_);
+        encodedStale_ = false;
+    }
+    return Image::saveEncodedPng(encoded_, frame_.width(), frame_.height(), path);
+}
 
 bool RenderTarget::saveToFile(const std::string& fileName, Format) const
 {

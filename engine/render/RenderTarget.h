@@ -6,7 +6,9 @@
 #include "core/Node.h"
 #include "render/Frame.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -37,10 +39,15 @@ public:
     bool isDrawing() const { return drawing_; }
 
     const Frame& frame() const { return frame_; }
-    Frame& frame() { return frame_; }
+    Frame& frame()
+    {
+        encodedStale_ = true; // the caller may change the pixels
+        return frame_;
+    }
 
     // Writes the picture to path (a temporary file, then a rename, so a reader never sees half
-    // a picture). False, logged with "png:", on failure; an earlier file then stays.
+    // a picture). False, logged with "png:", on failure; an earlier file then stays. The same
+    // picture saved under several names is encoded once.
     bool saveToPath(const std::string& path) const;
     // The same into the writable directory under fileName.
     bool saveToFile(const std::string& fileName, Format requested = Format::Png) const;
@@ -56,6 +63,9 @@ private:
     bool drawing_ = false;
     Texture* shown_ = nullptr; // the picture as last drawn on screen; rebuilt after end()
     bool shownStale_ = true;
+    // The PNG bytes of the last save, kept until the pixels change.
+    mutable std::vector<uint8_t> encoded_;
+    mutable bool encodedStale_ = true;
 };
 
 } // namespace engine

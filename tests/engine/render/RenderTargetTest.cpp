@@ -157,3 +157,39 @@ TEST_F(RenderTargetTest, AFailedSaveIsLoggedAndReported)
     EXPECT_FALSE(empty->saveToFile("picture1.png"));
     EXPECT_EQ(FileSystem::readFile((dir_ / "picture1.png").string()), before);
 }
+
+// A picture saved under several names is encoded once, so every way of changing its pixels
+// must make the next save encode it again.
+TEST_F(RenderTargetTest, EveryChangeOfThePictureIsInTheNextSave)
+{
+    struct Change {
+        const char* name;
+        void (*apply)(RenderTarget*, Node*);
+    };
+    const Change changes[] = {
+        {"drawn again", [](RenderTarget* t, Node* s) { t->begin(); t->visitNode(s); t->end(); }},
+        {"drawn in its own place", [](RenderTarget* t, Node* s) { t->begin(); t->visitNodeInOwnPlace(s); t->end(); }},
+        {"cleared", [](RenderTarget* t, Node*) { t->beginWithClear({0.f, 0.f, 1.f, 1.f}); t->end(); }},
+        {"written through frame()", [](RenderTarget* t, Node*) { t->frame().row(0)[3] = 77; }},
+    };
+    for (const Change& change : changes) {
+        Sprite* s = Sprite::createWithTexture(gradientTexture(8, 6));
+        s->setPosition(4.f, 3.f);
+        RenderTarget* target = RenderTarget::create(8, 6);
+        ASSERT_TRUE(target->saveToFile("picture1.png"));
+        ASSERT_TRUE(target->saveToFile("GalleryImageName.png"));
+        const auto first = FileSystem::readFile((dir_ / "picture1.png").string());
+        EXPECT_EQ(FileSystem::readFile((dir_ / "GalleryImageName.png").string()), first) << change.name;
+
+        change.apply(target, s);
+        ASSERT_TRUE(target->saveToFile("picture1.png"));
+        const auto second = FileSystem::readFile((dir_ / "picture1.png").string());
+        ASSERT_TRUE(second) << change.name;
+        EXPECT_NE(second, first) << change.name;
+        const auto back = Image::decodePng(second->data(), second->size());
+        ASSERT_TRUE(back) << change.name;
+        EXPECT_EQ(std::vector<uint8_t>(back->data(), back->data() + 8 * 6 * 4),
+                  std::vector<uint8_t>(target->frame().data(), target->frame().data() + 8 * 6 * 4))
+            << change.name;
+    }
+}
