@@ -5,6 +5,7 @@
 #include "render/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -28,6 +29,7 @@ void DrawList::reset()
         if (c.texture) const_cast<Texture*>(c.texture)->release();
     }
     commands_.clear();
+    hiders_.clear();
 }
 
 void DrawList::addClear(Color4B colour)
@@ -57,6 +59,40 @@ void DrawList::addTextured(const Texture& texture, const QuadSpans& spans, const
                texture.height() <= kLargestFastSide;
     const_cast<Texture&>(texture).retain();
     commands_.push_back(c);
+    const bool plain = !reference && blend == BlendMode::Normal && tint.r == 1.f && tint.g == 1.f && tint.b == 1.f &&
+                       tint.a == 1.f && texture.width() <= kLargestFastSide && texture.height() <= kLargestFastSide;
+    if (plain) noteHiddenRows(texture, spans, map);
+}
+
+void DrawList::noteHiddenRows(const Texture& texture, const QuadSpans& spans, const TexelMap& map)
+{
+    // Upright and across the whole frame: every row covers every column.
+    if (spans.empty() || !spans.upright() || !spans.coversWholly(spans.firstRow(), spans.firstRow())) return;
+    const std::size_t index = commands_.size() - 1;
+    if (texture.isOpaque()) {
+        hiders_.push_back({index, spans.firstRow(), spans.lastRow()});
+        return;
+    }
+    // A picture opaque only in some of its rows (a landscape under a clear sky): the frame rows
+    // whose every sample reads texels of those rows alone. Each row must map to texture rows
+    // by its number alone (no turn), as an upright quad does.
+    const int opaqueFirst = texture.opaqueFirstRow(), opaqueLast = texture.opaqueLastRow();
+    if (opaqueFirst > opaqueLast || map.yPx != 0.0 || map.xRow != 0.0) return;
+    int first = 0, last = -1;
+    for (int row = spans.firstRow(); row <= spans.lastRow(); ++row) {
+        const double v = std::clamp(map.yRow * row + map.y0, map.minY, map.maxY);
+        // The two texel rows a sample blends, widened by one either side for the rounding of
+        // the fixed-point paths.
+        const double lo = std::max(map.minY, std::floor(v) - 1.0);
+        const double hi = std::min(map.maxY, std::floor(v) + 2.0);
+        if (lo < opaqueFirst || hi > opaqueLast) {
+            if (last >= first) break; // past the run: coordinates are monotonic in the row
+            continue;
+        }
+        if (last < first) first = row;
+        last = row;
+    }
+    if (last >= first) hiders_.push_back({index, first, last});
 }
 
 void DrawList::addFill(const QuadSpans& spans, Color4F colour, BlendMode blend, bool reference)
@@ -70,6 +106,9 @@ void DrawList::addFill(const QuadSpans& spans, Color4F colour, BlendMode blend, 
     // The fast path copies a colour whose alpha rounds to 255.
     c.opaque = !reference && blend == BlendMode::Normal && static_cast<int>(colour.a * 255.f + 0.5f) == 255;
     commands_.push_back(c);
+    if (c.opaque && !spans.empty() && spans.upright() && spans.coversWholly(spans.firstRow(), spans.firstRow())) {
+        hiders_.push_back({commands_.size() - 1, spans.firstRow(), spans.lastRow()});
+    }
 }
 
 bool DrawList::covers(const Command& c, int first, int last) const
@@ -91,29 +130,83 @@ void DrawList::replay(Frame& target, int first, int last) const
     first = std::max(first, 0);
     last = std::min(last, target.height() - 1);
     if (first > last || target.width() <= 0) return;
+    std::size_t hider = 0; // the first of hiders_ that comes after the command being drawn
     for (std::size_t i = firstShown(first, last); i < commands_.size(); ++i) {
         const Command& c = commands_[i];
-        if (c.kind == Kind::Clear) {
-            target.clearRows(c.clearColour, first, last);
-            continue;
-        }
-        if (c.spans.lastRow() < first || c.spans.firstRow() > last) continue;
-        QuadSpans band = c.spans;
-        band.limitRows(first, last);
-        if (c.kind == Kind::Fill) {
-            if (c.reference) {
-                fillReference(target, band, c.colour, c.blend);
-            } else {
-                fillFast(target, band, c.colour, c.blend);
+        while (hider < hiders_.size() && hiders_[hider].index <= i) ++hider;
+        const int from = c.kind == Kind::Clear ? first : std::max(first, c.spans.firstRow());
+        const int to = c.kind == Kind::Clear ? last : std::min(last, c.spans.lastRow());
+        if (from > to) continue;
+        // The rows no later command hides: a few pieces at most, as few commands hide rows.
+        int pieces[kMostPieces][2] = {{from, to}};
+        const int count = rowsNotHidden(hider, pieces);
+        for (int p = 0; p < count; ++p) drawRows(target, c, pieces[p][0], pieces[p][1]);
+    }
+}
+
+int DrawList::rowsHidden(std::size_t index) const
+{
+    if (index >= commands_.size() || commands_[index].kind == Kind::Clear) return 0;
+    const QuadSpans& spans = commands_[index].spans;
+    std::size_t hider = 0;
+    while (hider < hiders_.size() && hiders_[hider].index <= index) ++hider;
+    int pieces[kMostPieces][2] = {{spans.firstRow(), spans.lastRow()}};
+    int shown = 0;
+    const int count = rowsNotHidden(hider, pieces);
+    for (int p = 0; p < count; ++p) shown += pieces[p][1] - pieces[p][0] + 1;
+    return std::max(0, spans.lastRow() - spans.firstRow() + 1) - shown;
+}
+
+int DrawList::rowsNotHidden(std::size_t hider, int (&pieces)[kMostPieces][2]) const
+{
+    int count = 1;
+    for (std::size_t h = hider; h < hiders_.size() && count > 0; ++h) {
+        const int hFirst = hiders_[h].first, hLast = hiders_[h].last;
+        int kept = 0;
+        int next[kMostPieces][2];
+        for (int p = 0; p < count; ++p) {
+            const int a = pieces[p][0], b = pieces[p][1];
+            if (hLast < a || hFirst > b) {
+                next[kept][0] = a, next[kept][1] = b, ++kept;
+                continue;
             }
-            continue;
+            // Splitting a piece in two needs room for one more; without it the piece is drawn
+            // whole, which is never wrong, only slower.
+            const bool below = a < hFirst, above = b > hLast;
+            if (below && above && kept + (count - p) >= kMostPieces) {
+                next[kept][0] = a, next[kept][1] = b, ++kept;
+                continue;
+            }
+            if (below) next[kept][0] = a, next[kept][1] = hFirst - 1, ++kept;
+            if (above) next[kept][0] = hLast + 1, next[kept][1] = b, ++kept;
         }
-        const TexturedSpanJob job{c.texture->pixels(), c.map, c.colour, c.blend, c.texture->isOpaque(), c.texture->clearTexels()};
+        for (int p = 0; p < kept; ++p) pieces[p][0] = next[p][0], pieces[p][1] = next[p][1];
+        count = kept;
+    }
+    return count;
+}
+
+void DrawList::drawRows(Frame& target, const Command& c, int first, int last) const
+{
+    if (c.kind == Kind::Clear) {
+        target.clearRows(c.clearColour, first, last);
+        return;
+    }
+    QuadSpans band = c.spans;
+    band.limitRows(first, last);
+    if (c.kind == Kind::Fill) {
         if (c.reference) {
-            drawTexturedReference(target, band, job);
+            fillReference(target, band, c.colour, c.blend);
         } else {
-            drawTexturedFast(target, band, job);
+            fillFast(target, band, c.colour, c.blend);
         }
+        return;
+    }
+    const TexturedSpanJob job{c.texture->pixels(), c.map, c.colour, c.blend, c.texture->isOpaque(), c.texture->clearTexels()};
+    if (c.reference) {
+        drawTexturedReference(target, band, job);
+    } else {
+        drawTexturedFast(target, band, job);
     }
 }
 

@@ -41,6 +41,10 @@ public:
     // The first command that shows in rows [first, last]: the last one that paints every pixel
     // of them without reading what is under it, or 0 when none does.
     std::size_t firstShown(int first, int last) const;
+    // How many of the rows of command index later commands paint over from edge to edge
+    // without reading them (upright pictures, or the opaque rows of one), so that they are not
+    // drawn there.
+    int rowsHidden(std::size_t index) const;
     // Draws the commands that show in rows [first, last] of target, and those rows only.
     void replay(Frame& target, int first, int last) const;
     // Draws the whole of target, cut into bands of rows shared out among pool's threads.
@@ -61,8 +65,21 @@ private:
         bool opaque;
     };
     bool covers(const Command& c, int first, int last) const;
+    // Rows [first, last] of the frame that command index paints from edge to edge without
+    // reading what is under them, so that nothing drawn there before it shows.
+    struct Hider {
+        std::size_t index;
+        int first, last;
+    };
+    void noteHiddenRows(const Texture& texture, const QuadSpans& spans, const TexelMap& map);
+    // Cuts pieces[0] (rows [from, to]) into the pieces of it that no hider from hider on
+    // hides; returns how many.
+    static constexpr int kMostPieces = 8;
+    int rowsNotHidden(std::size_t hider, int (&pieces)[kMostPieces][2]) const;
+    void drawRows(Frame& target, const Command& c, int first, int last) const;
 
     std::vector<Command> commands_;
+    std::vector<Hider> hiders_; // in the order of their commands
 };
 
 } // namespace engine

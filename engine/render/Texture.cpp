@@ -61,9 +61,18 @@ Texture::Texture(Frame pixels, std::string path) : pixels_(std::move(pixels)), p
     const int h = pixels_.height();
     bool opaque = w > 0 && h > 0;
     int minX = w, maxX = -1, minRow = h, maxRow = -1;
+    int runFirst = 0; // the run of opaque rows that ends at the current row
     for (int row = 0; row < h; ++row) {
         const uint8_t* p = pixels_.row(row);
-        opaque = opaque && rowOpaque(p, w);
+        // Its two ends turn away most rows that are not wholly opaque without a scan.
+        const bool rowIsOpaque = w > 0 && p[3] == 255 && p[(w - 1) * 4 + 3] == 255 && rowOpaque(p, w);
+        opaque = opaque && rowIsOpaque;
+        if (!rowIsOpaque) {
+            runFirst = row + 1;
+        } else if (row - runFirst > opaqueLastRow_ - opaqueFirstRow_) {
+            opaqueFirstRow_ = runFirst;
+            opaqueLastRow_ = row;
+        }
         const int first = firstShowing(p, w);
         if (first < 0) continue;
         minX = std::min(minX, first);

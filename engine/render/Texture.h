@@ -34,6 +34,10 @@ public:
     // Where the picture is wholly clear, for drawing to pass over; empty for an opaque picture
     // and for one with few clear windows (see ClearTexelMap).
     const ClearTexelMap& clearTexels() const { return clear_; }
+    // The longest run of rows (counted from the top) whose every texel has alpha 255, as
+    // [first, last]; first > last when no row is. Every row for an opaque picture.
+    int opaqueFirstRow() const { return opaqueFirstRow_; }
+    int opaqueLastRow() const { return opaqueLastRow_; }
 
 private:
     friend class TextureCache;
@@ -45,6 +49,8 @@ private:
     bool opaque_ = false;
     Rect visible_;
     ClearTexelMap clear_;
+    int opaqueFirstRow_ = 0;
+    int opaqueLastRow_ = -1;
 };
 
 } // namespace engine

@@ -278,3 +278,65 @@ TEST_F(DrawListTest, APictureLetGoOfAfterItWasRecordedIsDrawnAndThenFreed)
     list.reset();
     EXPECT_EQ(Ref::liveCount(), alive - 1);
 }
+
+// A landscape under a clear sky is opaque only in some rows: where it is drawn plainly across
+// the whole frame, the frame rows it paints from those rows alone are not drawn beneath it.
+TEST_F(DrawListTest, ThePictureRowsOfALandscapeHideTheFrameRowsTheyPaint)
+{
+    const int w = 64, h = 48;
+    // Rows counted from the top: translucent noise, then an opaque run, then noise again.
+    const auto landscape = [](int opaqueFirst, int opaqueLast) {
+        Frame picture = noiseFrame(40, 30, 21, false);
+        const Frame solid = noiseFrame(40, 30, 22, true);
+        for (int y = opaqueFirst; y <= opaqueLast; ++y) std::copy(solid.row(y), solid.row(y) + 40 * 4, picture.row(y));
+        return retained(std::move(picture));
+    };
+    Texture* ground = landscape(12, 29);
+    Texture* band = landscape(10, 19);
+    const Affine whole = Affine::scaling(w / 40.f, h / 30.f);
+    const struct {
+        const char* name;
+        Texture* picture;
+        Affine toWindow;
+        Color4F modulate;
+        bool hides;
+    } cases[] = {
+        {"ground magnified over the frame", ground, whole, {1, 1, 1, 1}, true},
+        {"ground lifted by part of a pixel", ground, Affine::translation(0, 3.37f) * whole, {1, 1, 1, 1}, true},
+        {"ground upside down", ground, Affine::translation(0, h) * Affine::scaling(w / 40.f, -h / 30.f), {1, 1, 1, 1}, true},
+        {"ground squeezed", ground, Affine::scaling(w / 40.f, 0.7f), {1, 1, 1, 1}, true},
+        {"an opaque band in the middle", band, whole, {1, 1, 1, 1}, true},
+        {"ground a column short", ground, Affine::scaling((w - 1) / 40.f, h / 30.f), {1, 1, 1, 1}, false},
+        {"ground faded a little", ground, whole, {1, 1, 1, 0.99f}, false},
+        {"ground turned a little", ground, Affine::translation(32, 24) * Affine::rotation(2) * Affine::scaling(2, 2) * Affine::translation(-20, -15), {1, 1, 1, 1}, false},
+    };
+    const Frame background = noiseFrame(w, h, 7, false);
+    for (const auto& c : cases) {
+        const auto draw = [&](Rasterizer& r) {
+            r.drawQuad(wholeTexture(noise_, Affine::scaling(2.f, 2.f)));
+            r.fillQuad(Rect(0, 0, 30, 40), Affine::translation(9.5f, 3.25f) * Affine::rotation(15), {0.1f, 0.5f, 0.9f, 0.6f});
+            r.drawQuad(wholeTexture(c.picture, c.toWindow, c.modulate));
+            r.drawQuad(wholeTexture(noise_, Affine::translation(20.5f, 10.25f), {1, 1, 1, 0.5f}));
+        };
+        DrawList list;
+        Frame recorded = background;
+        Rasterizer raster(recorded, list);
+        draw(raster);
+        ASSERT_EQ(list.size(), 4u) << c.name;
+        if (c.hides) {
+            EXPECT_GT(list.rowsHidden(0), 0) << c.name;
+        } else {
+            EXPECT_EQ(list.rowsHidden(0), 0) << c.name;
+        }
+        EXPECT_EQ(list.rowsHidden(3), 0) << c.name; // nothing comes after the last
+        const Frame expected = drawnAtOnce(background, draw);
+        for (int threads : {1, 3}) {
+            Frame frame = background;
+            BandPool pool(threads);
+            list.replay(frame, pool);
+            EXPECT_EQ(firstDifferentRow(frame, expected), -1) << c.name << ", " << threads << " threads";
+        }
+    }
+    ground->release();
+    band->release();
+}
