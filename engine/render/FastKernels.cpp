@@ -123,8 +123,9 @@ PB_WIDE inline WideModulation wideOf(const Modulation& m)
     return {wide::both((__m128i)m.k), wide::both((__m128i)m.bias)};
 }
 
+// The eight pixels at d after blending, not yet stored.
 template <BlendMode B, Tint K, bool Scaled>
-PB_WIDE inline void blend8(uint8_t* d, __m256i lo, __m256i hi, const WideModulation& m)
+PB_WIDE inline __m256i blended8(const uint8_t* d, __m256i lo, __m256i hi, const WideModulation& m)
 {
     const __m256i half = wide::splat(128);
     if constexpr (Scaled && K == Tint::None) {
@@ -144,50 +145,67 @@ PB_WIDE inline void blend8(uint8_t* d, __m256i lo, __m256i hi, const WideModulat
             lo, wide::divide255(_mm256_mullo_epi16(wide::widenLow(dst), _mm256_sub_epi16(full, wide::alphas(lo)))));
         hi = _mm256_add_epi16(
             hi, wide::divide255(_mm256_mullo_epi16(wide::widenHigh(dst), _mm256_sub_epi16(full, wide::alphas(hi)))));
-        wide::store(d, wide::pack(lo, hi));
+        return wide::pack(lo, hi);
     } else {
-        wide::store(d, _mm256_adds_epu8(wide::pack(lo, hi), dst));
+        return _mm256_adds_epu8(wide::pack(lo, hi), dst);
     }
 }
 
-// blend8 under normal blending with no tint, for sums of 256ths: a block whose eight pixels
-// all come out opaque covers the destination and is stored without reading it.
-PB_WIDE inline void coverOrBlend8(uint8_t* d, __m256i lo, __m256i hi)
+template <BlendMode B, Tint K, bool Scaled>
+PB_WIDE inline void blend8(uint8_t* d, __m256i lo, __m256i hi, const WideModulation& m)
+{
+    wide::store(d, blended8<B, K, Scaled>(d, lo, hi, m));
+}
+
+// blended8 under normal blending with no tint, for sums of 256ths: a block whose eight pixels
+// all come out opaque covers the destination and is given without reading it.
+PB_WIDE inline __m256i coveredOrBlended8(const uint8_t* d, __m256i lo, __m256i hi)
 {
     const __m256i half = wide::splat(128);
     lo = _mm256_srli_epi16(_mm256_add_epi16(lo, half), 8);
     hi = _mm256_srli_epi16(_mm256_add_epi16(hi, half), 8);
     const __m256i source = wide::pack(lo, hi);
     const __m256i opaque = _mm256_cmpeq_epi8(_mm256_or_si256(source, _mm256_set1_epi32(0x00FFFFFF)), _mm256_set1_epi32(-1));
-    if (_mm256_movemask_epi8(opaque) == -1) {
-        wide::store(d, source);
-        return;
-    }
+    if (_mm256_movemask_epi8(opaque) == -1) return source;
     const __m256i dst = wide::load(d);
     const __m256i full = wide::splat(255);
     lo = _mm256_add_epi16(
         lo, wide::divide255(_mm256_mullo_epi16(wide::widenLow(dst), _mm256_sub_epi16(full, wide::alphas(lo)))));
     hi = _mm256_add_epi16(
         hi, wide::divide255(_mm256_mullo_epi16(wide::widenHigh(dst), _mm256_sub_epi16(full, wide::alphas(hi)))));
-    wide::store(d, wide::pack(lo, hi));
+    return wide::pack(lo, hi);
 }
 
-// The whole eight-pixel blocks of a span; returns how many pixels they took.
+// A span of at least eight pixels, eight at a time; returns how many pixels it took (all).
+// The short end (1..7 pixels) is the block of the span's last eight, worked out before any
+// pixel is written and stored after the others: the pixels it shares with the block before
+// come out the same from both, since each pixel's bytes depend on its own texels and what
+// lay under it alone, and nothing past the span is read or written.
 template <BlendMode B, Tint K, class Source>
 PB_WIDE int runWide(uint8_t* out, int n, const Modulation& m, const Source& source)
 {
     const WideModulation w = wideOf(m);
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        __m256i lo, hi;
-        if (!source.wide(i, lo, hi)) continue;
+    const auto blendedAt = [&](int i, __m256i lo, __m256i hi) PB_WIDE {
         if constexpr (B == BlendMode::Normal && K == Tint::None && Source::kScaled) {
-            coverOrBlend8(out + i * 4, lo, hi);
+            return coveredOrBlended8(out + i * 4, lo, hi);
         } else {
-            blend8<B, K, Source::kScaled>(out + i * 4, lo, hi, w);
+            return blended8<B, K, Source::kScaled>(out + i * 4, lo, hi, w);
         }
+    };
+    const int end = n & ~7;
+    __m256i lastBlock = _mm256_setzero_si256();
+    bool storeLast = false;
+    if (end < n) {
+        __m256i lo, hi;
+        storeLast = source.wide(n - 8, lo, hi);
+        if (storeLast) lastBlock = blendedAt(n - 8, lo, hi);
     }
-    return i;
+    for (int i = 0; i < end; i += 8) {
+        __m256i lo, hi;
+        if (source.wide(i, lo, hi)) wide::store(out + i * 4, blendedAt(i, lo, hi));
+    }
+    if (storeLast) wide::store(out + (n - 8) * 4, lastBlock);
+    return n;
 }
 
 // bilinear2 for two groups: texel pairs of pixels (0, 1 | 4, 5) or (2, 3 | 6, 7) and their
@@ -256,20 +274,24 @@ inline void runSpan(uint8_t* out, int n, const Modulation& m, const Source& sour
 }
 
 #ifdef PB_WIDE_PIXEL_LANES
-// The whole eight-pixel blocks of storeSpan; returns how many pixels they took.
+// storeSpan for a span of at least eight pixels, eight at a time; returns how many pixels it
+// took (all). The short end is the block of the span's last eight, which gives the pixels it
+// shares with the block before as that block does.
 template <class Source>
 PB_WIDE int storeWide(uint8_t* out, int n, const Source& source)
 {
     const __m256i half = wide::splat(128);
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
+    const auto storeAt = [&](int i) PB_WIDE {
         __m256i lo, hi;
-        if (!source.wide(i, lo, hi)) continue;
+        if (!source.wide(i, lo, hi)) return;
         lo = _mm256_srli_epi16(_mm256_add_epi16(lo, half), 8);
         hi = _mm256_srli_epi16(_mm256_add_epi16(hi, half), 8);
         wide::store(out + i * 4, wide::pack(lo, hi));
-    }
-    return i;
+    };
+    int i = 0;
+    for (; i + 8 <= n; i += 8) storeAt(i);
+    if (i < n) storeAt(n - 8);
+    return n;
 }
 #endif
 

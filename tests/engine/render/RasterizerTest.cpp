@@ -307,7 +307,9 @@ TEST_F(RasterizerTest, UprightQuadsDrawTheSameBytesInBothLaneWidths)
     };
     const Frame background = noiseFrame(160, 90, 97, false);
     for (const auto& kind : kinds) {
-        for (int side = 1; side <= 40; side += side < 9 ? 1 : 7) {
+        // Widths of twice the side and one more, so that rows end on every count of pixels
+        // past the last whole eight.
+        for (float side = 1; side <= 40; side += side < 9 ? 0.5f : 3.5f) {
             for (const Vec2 at : {Vec2(20.3f, 30.6f), Vec2(-3.4f, 80.7f), Vec2(150.2f, -2.9f)}) {
                 Frame frames[2] = {background, background};
                 for (int wideLanes = 0; wideLanes < 2; ++wideLanes) {
