@@ -498,6 +498,41 @@ PB_WIDE void tapsWide(const TexelMap& map, int lo, int count, int32_t* taps)
 }
 #endif
 
+#ifdef PB_WIDE_PIXEL_LANES
+// The table's columns from their taps (index * 256 + weight, in offset), four at a time, as
+// buildColumns makes them one at a time: offsets and weights for all padded columns, whether
+// the first n step one texel at a time with weight 0.
+PB_WIDE bool columnsWide(int32_t* offset, uint16_t* weight, int n, int padded, int textureWidth, bool pairs)
+{
+    const __m128i first = _mm_set1_epi32(offset[0] >> 8);
+    const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
+    const __m128i byte = _mm_set1_epi32(255), count = _mm_set1_epi32(n);
+    // A texel pair never reaches past the row: the last texel is read as the right of a pair.
+    const __m128i lastLeft = _mm_set1_epi32(textureWidth - 2), all = _mm_set1_epi32(256);
+    __m128i broken = _mm_setzero_si128();
+    for (int j = 0; j < padded; j += 4) {
+        const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(offset + j));
+        __m128i index = _mm_srai_epi32(q, 8), w = _mm_and_si128(q, byte);
+        const __m128i column = _mm_add_epi32(lanes, _mm_set1_epi32(j));
+        const __m128i counted = _mm_cmpgt_epi32(count, column);
+        const __m128i stepped = _mm_and_si128(_mm_cmpeq_epi32(w, _mm_setzero_si128()),
+                                              _mm_cmpeq_epi32(index, _mm_add_epi32(first, column)));
+        broken = _mm_or_si128(broken, _mm_andnot_si128(stepped, counted));
+        if (pairs) {
+            const __m128i atEnd = _mm_cmpgt_epi32(index, lastLeft);
+            index = _mm_blendv_epi8(index, lastLeft, atEnd);
+            w = _mm_blendv_epi8(w, all, atEnd);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(offset + j), _mm_slli_epi32(index, 2));
+        const __m128i w16 = _mm_packus_epi32(w, w);         // w0 w1 w2 w3, twice
+        const __m128i w2 = _mm_unpacklo_epi16(w16, w16);    // w0 w0 w1 w1 w2 w2 w3 w3
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(weight + j * 4), _mm_unpacklo_epi32(w2, w2));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(weight + j * 4 + 8), _mm_unpackhi_epi32(w2, w2));
+    }
+    return _mm_testz_si128(broken, broken);
+}
+#endif
+
 void buildColumns(const TexelMap& map, int textureWidth, int lo, int hi, ColumnTable& t)
 {
     const int n = hi - lo;
@@ -512,22 +547,19 @@ void buildColumns(const TexelMap& map, int textureWidth, int lo, int hi, ColumnT
     const double xPx = map.xPx, x0 = map.x0, minX = map.minX, maxX = map.maxX;
     bool consecutive = true;
     int previous = 0, firstTexel = 0;
-    // The taps go first into the offsets, which each column's own then replaces.
-    bool tapsDone = false;
+    // In the wide lanes the taps go first into the offsets, which each column's own replaces.
+    bool built = false;
 #ifdef PB_WIDE_PIXEL_LANES
     if (useWide()) {
         tapsWide(map, lo, padded, offset);
-        tapsDone = true;
+        firstTexel = offset[0] >> 8;
+        consecutive = columnsWide(offset, weight, n, padded, textureWidth, pairs);
+        built = true;
     }
 #endif
-    for (int j = 0; j < n; ++j) {
+    for (int j = 0; j < n && !built; ++j) {
         int index, w;
-        if (tapsDone) {
-            index = offset[j] >> 8;
-            w = offset[j] & 255;
-        } else {
-            tapOf(xPx * (lo + j) + x0, minX, maxX, index, w);
-        }
+        tapOf(xPx * (lo + j) + x0, minX, maxX, index, w);
         if (j == 0) firstTexel = index;
         consecutive = consecutive && w == 0 && (j == 0 || index == previous + 1);
         previous = index;
