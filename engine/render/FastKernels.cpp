@@ -123,6 +123,19 @@ PB_WIDE inline WideModulation wideOf(const Modulation& m)
     return {wide::both((__m128i)m.k), wide::both((__m128i)m.bias)};
 }
 
+// Eight premultiplied source pixels in 16-bit lanes (lo and hi, laid out as widenLow and
+// widenHigh lay out dst) over the eight destination pixels dst: s + d * (255 - sa) / 255,
+// rounded, packed back to bytes.
+PB_WIDE inline __m256i over8(__m256i lo, __m256i hi, __m256i dst)
+{
+    const __m256i full = wide::splat(255);
+    lo = _mm256_add_epi16(
+        lo, wide::divide255(_mm256_mullo_epi16(wide::widenLow(dst), _mm256_sub_epi16(full, wide::alphas(lo)))));
+    hi = _mm256_add_epi16(
+        hi, wide::divide255(_mm256_mullo_epi16(wide::widenHigh(dst), _mm256_sub_epi16(full, wide::alphas(hi)))));
+    return wide::pack(lo, hi);
+}
+
 // The eight pixels at d after blending, not yet stored.
 template <BlendMode B, Tint K, bool Scaled>
 PB_WIDE inline __m256i blended8(const uint8_t* d, __m256i lo, __m256i hi, const WideModulation& m)
@@ -140,12 +153,7 @@ PB_WIDE inline __m256i blended8(const uint8_t* d, __m256i lo, __m256i hi, const 
     }
     const __m256i dst = wide::load(d);
     if constexpr (B == BlendMode::Normal) {
-        const __m256i full = wide::splat(255);
-        lo = _mm256_add_epi16(
-            lo, wide::divide255(_mm256_mullo_epi16(wide::widenLow(dst), _mm256_sub_epi16(full, wide::alphas(lo)))));
-        hi = _mm256_add_epi16(
-            hi, wide::divide255(_mm256_mullo_epi16(wide::widenHigh(dst), _mm256_sub_epi16(full, wide::alphas(hi)))));
-        return wide::pack(lo, hi);
+        return over8(lo, hi, dst);
     } else {
         return _mm256_adds_epu8(wide::pack(lo, hi), dst);
     }
@@ -167,13 +175,7 @@ PB_WIDE inline __m256i coveredOrBlended8(const uint8_t* d, __m256i lo, __m256i h
     const __m256i source = wide::pack(lo, hi);
     const __m256i opaque = _mm256_cmpeq_epi8(_mm256_or_si256(source, _mm256_set1_epi32(0x00FFFFFF)), _mm256_set1_epi32(-1));
     if (_mm256_movemask_epi8(opaque) == -1) return source;
-    const __m256i dst = wide::load(d);
-    const __m256i full = wide::splat(255);
-    lo = _mm256_add_epi16(
-        lo, wide::divide255(_mm256_mullo_epi16(wide::widenLow(dst), _mm256_sub_epi16(full, wide::alphas(lo)))));
-    hi = _mm256_add_epi16(
-        hi, wide::divide255(_mm256_mullo_epi16(wide::widenHigh(dst), _mm256_sub_epi16(full, wide::alphas(hi)))));
-    return wide::pack(lo, hi);
+    return over8(lo, hi, wide::load(d));
 }
 
 // A span of at least eight pixels, eight at a time; returns how many pixels it took (all).
