@@ -42,19 +42,56 @@ int maxChannelDifference(const Frame& a, const Frame& b)
     return worst;
 }
 
+// The whole of tex stretched over its own size, placed by toWindow.
+QuadDraw wholeTexture(Texture* tex, Affine toWindow)
+{
+    QuadDraw q;
+    q.texture = tex;
+    q.source = Rect(0, 0, float(tex->width()), float(tex->height()));
+    q.local = q.source;
+    q.toWindow = toWindow;
+    return q;
+}
+
+// A textured quad drawn by the fast paths and by the reference.
+struct QuadCase {
+    const char* name;
+    Texture* texture;
+    Affine toWindow;
+    Color4F modulate;
+    BlendMode blend;
+    bool flipX;
+    Rect source; // empty: the whole texture
+};
+
+// Draws c over background by the fast paths (eight or four pixels at a time) and by the
+// reference: within rounding of each other, and something drawn.
+void expectFastMatchesReference(const QuadCase& c, const Frame& background, bool wideLanes)
+{
+    setWidePixelLanes(wideLanes);
+    Frame fast = background;
+    Frame reference = background;
+    Rasterizer fastRaster(fast);
+    Rasterizer referenceRaster(reference);
+    referenceRaster.setReferenceOnly(true);
+    QuadDraw q = wholeTexture(c.texture, c.toWindow);
+    if (c.source.size.width > 0) {
+        q.source = c.source;
+        q.local = Rect(0, 0, c.source.size.width, c.source.size.height);
+    }
+    q.modulate = c.modulate;
+    q.blend = c.blend;
+    q.flipX = c.flipX;
+    fastRaster.drawQuad(q);
+    referenceRaster.drawQuad(q);
+    EXPECT_LE(maxChannelDifference(fast, reference), 2) << c.name << (wideLanes ? "" : ", four pixels at a time");
+    EXPECT_NE(maxChannelDifference(fast, background), 0) << c.name << " drew nothing";
+}
+
 class RasterizerTest : public ::testing::Test {
 protected:
     void TearDown() override { AutoreleasePool::instance().drain(); }
 
-    QuadDraw wholeTexture(Texture* tex, Affine toWindow)
-    {
-        QuadDraw q;
-        q.texture = tex;
-        q.source = Rect(0, 0, float(tex->width()), float(tex->height()));
-        q.local = q.source;
-        q.toWindow = toWindow;
-        return q;
-    }
 };
 
 } // namespace
@@ -136,15 +173,7 @@ TEST_F(RasterizerTest, FastPathsMatchTheReference)
     Texture* translucent = Texture::createWithFrame(noiseFrame(13, 11, 7, false), "");
     Texture* opaque = Texture::createWithFrame(noiseFrame(13, 11, 8, true), "");
     const Color4F white{1, 1, 1, 1};
-    const struct {
-        const char* name;
-        Texture* texture;
-        Affine toWindow;
-        Color4F modulate;
-        BlendMode blend;
-        bool flipX;
-        Rect source; // empty: the whole texture
-    } cases[] = {
+    const QuadCase cases[] = {
         {"opaque copy", opaque, Affine::translation(3, 4), white, BlendMode::Normal, false, {}},
         {"translucent copy", translucent, Affine::translation(3, 4), white, BlendMode::Normal, false, {}},
         {"half-pixel offset", translucent, Affine::translation(3.5f, 4.25f), white, BlendMode::Normal, false, {}},
@@ -160,27 +189,9 @@ TEST_F(RasterizerTest, FastPathsMatchTheReference)
         {"rotated and flipped", opaque, Affine::translation(12, 12) * Affine::rotation(160), white, BlendMode::Normal, true, {}},
         {"part of the texture", translucent, Affine::translation(2.6f, 3.1f) * Affine::scaling(2, 2), white, BlendMode::Normal, false, Rect(3, 2, 5, 4.5f)},
     };
+    const Frame background = noiseFrame(26, 24, 99, false);
     for (bool wideLanes : {true, false}) {
-        for (const auto& c : cases) {
-            setWidePixelLanes(wideLanes);
-            Frame fast = noiseFrame(26, 24, 99, false);
-            Frame reference = fast;
-            Rasterizer fastRaster(fast);
-            Rasterizer referenceRaster(reference);
-            referenceRaster.setReferenceOnly(true);
-            QuadDraw q = wholeTexture(c.texture, c.toWindow);
-            if (c.source.size.width > 0) {
-                q.source = c.source;
-                q.local = Rect(0, 0, c.source.size.width, c.source.size.height);
-            }
-            q.modulate = c.modulate;
-            q.blend = c.blend;
-            q.flipX = c.flipX;
-            fastRaster.drawQuad(q);
-            referenceRaster.drawQuad(q);
-            EXPECT_LE(maxChannelDifference(fast, reference), 2) << c.name << (wideLanes ? "" : ", four pixels at a time");
-            EXPECT_NE(maxChannelDifference(fast, noiseFrame(26, 24, 99, false)), 0) << c.name << " drew nothing";
-        }
+        for (const auto& c : cases) expectFastMatchesReference(c, background, wideLanes);
     }
     setWidePixelLanes(true);
 }
@@ -204,15 +215,7 @@ TEST_F(RasterizerTest, FastPathsMatchTheReferenceOnLargeQuads)
     Texture* row = Texture::createWithFrame(noiseFrame(9, 1, 14, true), "");
     const Color4F white{1, 1, 1, 1};
     const Color4F warm{1, 0.6f, 0.3f, 0.7f};
-    const struct {
-        const char* name;
-        Texture* texture;
-        Affine toWindow;
-        Color4F modulate;
-        BlendMode blend;
-        bool flipX;
-        Rect source; // empty: the whole texture
-    } cases[] = {
+    const QuadCase cases[] = {
         {"scale 1, between texels", noise, Affine::translation(20.37f, 15.61f), white, BlendMode::Normal, false, {}},
         {"scale 1, tinted, additive", noise, Affine::translation(101.8f, 40.3f), warm, BlendMode::Additive, false, {}},
         {"scale 1, faded, opaque picture", opaque, Affine::translation(7.5f, 60.2f), {1, 1, 1, 0.6f}, BlendMode::Normal, false, {}},
@@ -236,26 +239,7 @@ TEST_F(RasterizerTest, FastPathsMatchTheReferenceOnLargeQuads)
     };
     const Frame background = noiseFrame(400, 160, 98, false);
     for (bool wideLanes : {true, false}) {
-        for (const auto& c : cases) {
-            setWidePixelLanes(wideLanes);
-            Frame fast = background;
-            Frame reference = background;
-            Rasterizer fastRaster(fast);
-            Rasterizer referenceRaster(reference);
-            referenceRaster.setReferenceOnly(true);
-            QuadDraw q = wholeTexture(c.texture, c.toWindow);
-            if (c.source.size.width > 0) {
-                q.source = c.source;
-                q.local = Rect(0, 0, c.source.size.width, c.source.size.height);
-            }
-            q.modulate = c.modulate;
-            q.blend = c.blend;
-            q.flipX = c.flipX;
-            fastRaster.drawQuad(q);
-            referenceRaster.drawQuad(q);
-            EXPECT_LE(maxChannelDifference(fast, reference), 2) << c.name << (wideLanes ? "" : ", four pixels at a time");
-            EXPECT_NE(maxChannelDifference(fast, background), 0) << c.name << " drew nothing";
-        }
+        for (const auto& c : cases) expectFastMatchesReference(c, background, wideLanes);
     }
     // Solid fills over long rows, upright and turned.
     const struct {
