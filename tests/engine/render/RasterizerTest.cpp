@@ -64,9 +64,16 @@ struct QuadCase {
     Rect source; // empty: the whole texture
 };
 
-// Draws c over background by the fast paths (eight or four pixels at a time) and by the
-// reference: within rounding of each other, and something drawn.
-void expectFastMatchesReference(const QuadCase& c, const Frame& background, bool wideLanes)
+// What draw does over copies of background by the fast paths (eight or four pixels at a time)
+// and by the reference: the largest channel difference between the two, and whether the fast
+// paths drew anything.
+struct FastAgainstReference {
+    int difference;
+    bool drew;
+};
+
+template <class Draw>
+FastAgainstReference drawnBothWays(const Frame& background, bool wideLanes, Draw draw)
 {
     setWidePixelLanes(wideLanes);
     Frame fast = background;
@@ -74,6 +81,14 @@ void expectFastMatchesReference(const QuadCase& c, const Frame& background, bool
     Rasterizer fastRaster(fast);
     Rasterizer referenceRaster(reference);
     referenceRaster.setReferenceOnly(true);
+    draw(fastRaster);
+    draw(referenceRaster);
+    return {maxChannelDifference(fast, reference), maxChannelDifference(fast, background) != 0};
+}
+
+// c over background: the fast paths within rounding of the reference, and something drawn.
+void expectFastMatchesReference(const QuadCase& c, const Frame& background, bool wideLanes)
+{
     QuadDraw q = wholeTexture(c.texture, c.toWindow);
     if (c.source.size.width > 0) {
         q.source = c.source;
@@ -82,10 +97,9 @@ void expectFastMatchesReference(const QuadCase& c, const Frame& background, bool
     q.modulate = c.modulate;
     q.blend = c.blend;
     q.flipX = c.flipX;
-    fastRaster.drawQuad(q);
-    referenceRaster.drawQuad(q);
-    EXPECT_LE(maxChannelDifference(fast, reference), 2) << c.name << (wideLanes ? "" : ", four pixels at a time");
-    EXPECT_NE(maxChannelDifference(fast, background), 0) << c.name << " drew nothing";
+    const FastAgainstReference r = drawnBothWays(background, wideLanes, [&](Rasterizer& raster) { raster.drawQuad(q); });
+    EXPECT_LE(r.difference, 2) << c.name << (wideLanes ? "" : ", four pixels at a time");
+    EXPECT_TRUE(r.drew) << c.name << " drew nothing";
 }
 
 class RasterizerTest : public ::testing::Test {
@@ -252,15 +266,11 @@ TEST_F(RasterizerTest, FastPathsMatchTheReferenceOnLargeQuads)
     };
     for (bool wideLanes : {true, false}) {
         for (const auto& f : fills) {
-            setWidePixelLanes(wideLanes);
-            Frame fast = background;
-            Frame reference = background;
-            Rasterizer fastRaster(fast);
-            Rasterizer referenceRaster(reference);
-            referenceRaster.setReferenceOnly(true);
-            fastRaster.fillQuad(Rect(0, 0, 390, 120), f.toWindow, f.colour, f.blend);
-            referenceRaster.fillQuad(Rect(0, 0, 390, 120), f.toWindow, f.colour, f.blend);
-            EXPECT_LE(maxChannelDifference(fast, reference), 2) << "fill" << (wideLanes ? "" : ", four pixels at a time");
+            const FastAgainstReference r = drawnBothWays(background, wideLanes, [&](Rasterizer& raster) {
+                raster.fillQuad(Rect(0, 0, 390, 120), f.toWindow, f.colour, f.blend);
+            });
+            EXPECT_LE(r.difference, 2) << "fill" << (wideLanes ? "" : ", four pixels at a time");
+            EXPECT_TRUE(r.drew) << "fill drew nothing";
         }
     }
     setWidePixelLanes(true);
