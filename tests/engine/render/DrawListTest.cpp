@@ -140,48 +140,36 @@ TEST_F(DrawListTest, BandsOfAnyHeightInAnyOrderGiveTheBytesOfTheWholeFrame)
 
 TEST_F(DrawListTest, EveryThreadCountGivesTheBytesOfTheWholeFrame)
 {
-    const Frame background = noiseFrame(160, 53, 98, false);
-    const bench::PeerScene peer(240, 160);
+    const Frame noise = noiseFrame(160, 53, 98, false);
+    const bench::PeerScene small(240, 160);
+    // The peer scene at its own size, a few steps in, over the black a frame starts from.
+    bench::PeerScene full(960, 640);
+    for (int step = 0; step < 3; ++step) full.step(1.f / 60.f);
+    Frame black(960, 640);
+    black.clear({0, 0, 0, 255});
     const struct {
         const char* name;
+        const Frame& background;
         std::function<void(Rasterizer&)> draw;
     } scenes[] = {
-        {"mixture", [this](Rasterizer& r) { drawMixture(r); }},
-        {"peer scene", [&](Rasterizer& r) { peer.draw(r); }},
+        {"mixture", noise, [this](Rasterizer& r) { drawMixture(r); }},
+        {"peer scene", noise, [&](Rasterizer& r) { small.draw(r); }},
+        {"peer scene at its size", black, [&](Rasterizer& r) { full.draw(r); }},
     };
     for (const auto& scene : scenes) {
-        const Frame expected = drawnAtOnce(background, scene.draw);
+        const Frame expected = drawnAtOnce(scene.background, scene.draw);
         DrawList list;
-        Frame recorded = background;
+        Frame recorded = scene.background;
         Rasterizer raster(recorded, list);
         scene.draw(raster);
         for (int threads : {1, 2, 3, 4, 7}) {
             BandPool pool(threads);
             for (int run = 0; run < 3; ++run) { // a pool drawing frame after frame
-                Frame frame = background;
+                Frame frame = scene.background;
                 list.replay(frame, pool);
                 EXPECT_EQ(firstDifferentRow(frame, expected), -1) << scene.name << ", " << threads << " threads, run " << run;
             }
         }
-    }
-}
-
-TEST_F(DrawListTest, ThePeerSceneAtItsSizeIsTheSameOnEveryThreadCount)
-{
-    bench::PeerScene peer(960, 640);
-    Frame background(960, 640);
-    background.clear({0, 0, 0, 255});
-    for (int step = 0; step < 3; ++step) peer.step(1.f / 60.f);
-    const Frame expected = drawnAtOnce(background, [&](Rasterizer& r) { peer.draw(r); });
-    DrawList list;
-    Frame recorded = background;
-    Rasterizer raster(recorded, list);
-    peer.draw(raster);
-    for (int threads : {1, 2, 3, 4, 7}) {
-        BandPool pool(threads);
-        Frame frame = background;
-        list.replay(frame, pool);
-        EXPECT_EQ(firstDifferentRow(frame, expected), -1) << threads << " threads";
     }
 }
 
