@@ -9,6 +9,7 @@
 #include "render/Rasterizer.h"
 #include "render/Texture.h"
 
+#include "DrawnQuads.h"
 #include "NoiseFrame.h"
 
 #include <gtest/gtest.h>
@@ -27,36 +28,14 @@ bool sameBytes(const Frame& a, const Frame& b)
            std::memcmp(a.data(), b.data(), static_cast<size_t>(a.width()) * a.height() * 4) == 0;
 }
 
-// The first row where two frames of one size differ, or -1.
-int firstDifferentRow(const Frame& a, const Frame& b)
-{
-    for (int y = 0; y < a.height(); ++y) {
-        if (std::memcmp(a.row(y), b.row(y), static_cast<size_t>(a.width()) * 4) != 0) return y;
-    }
-    return -1;
-}
-
-QuadDraw wholeTexture(const Texture* tex, Affine toWindow, Color4F modulate = {1, 1, 1, 1},
-                      BlendMode blend = BlendMode::Normal)
-{
-    QuadDraw q;
-    q.texture = tex;
-    q.source = Rect(0, 0, float(tex->width()), float(tex->height()));
-    q.local = q.source;
-    q.toWindow = toWindow;
-    q.modulate = modulate;
-    q.blend = blend;
-    return q;
-}
-
 class DrawListTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         Frame picture = noiseFrame(40, 30, 11, false);
         for (int y = 8; y < 14; ++y) std::fill(picture.row(y), picture.row(y) + 40 * 4, 0); // clear rows
-        noise_ = retained(std::move(picture));
-        opaque_ = retained(noiseFrame(40, 30, 12, true));
+        noise_ = retainedTexture(std::move(picture));
+        opaque_ = retainedTexture(noiseFrame(40, 30, 12, true));
     }
     void TearDown() override
     {
@@ -64,13 +43,6 @@ protected:
         opaque_->release();
         setWidePixelLanes(true);
         AutoreleasePool::instance().drain();
-    }
-
-    static Texture* retained(Frame f)
-    {
-        Texture* t = Texture::createWithFrame(std::move(f), "");
-        t->retain();
-        return t;
     }
 
     // Quads that start and end inside bands and cross their edges: at scale 1 between texels,
@@ -277,7 +249,7 @@ TEST_F(DrawListTest, ThePictureRowsOfALandscapeHideTheFrameRowsTheyPaint)
         Frame picture = noiseFrame(40, 30, 21, false);
         const Frame solid = noiseFrame(40, 30, 22, true);
         for (int y = opaqueFirst; y <= opaqueLast; ++y) std::copy(solid.row(y), solid.row(y) + 40 * 4, picture.row(y));
-        return retained(std::move(picture));
+        return retainedTexture(std::move(picture));
     };
     Texture* ground = landscape(12, 29);
     Texture* band = landscape(10, 19);

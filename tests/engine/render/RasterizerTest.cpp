@@ -4,6 +4,7 @@
 #include "render/Rasterizer.h"
 #include "render/Texture.h"
 
+#include "DrawnQuads.h"
 #include "NoiseFrame.h"
 
 #include <gtest/gtest.h>
@@ -40,17 +41,6 @@ int maxChannelDifference(const Frame& a, const Frame& b)
         worst = std::max(worst, std::abs(int(a.data()[i]) - int(b.data()[i])));
     }
     return worst;
-}
-
-// The whole of tex stretched over its own size, placed by toWindow.
-QuadDraw wholeTexture(Texture* tex, Affine toWindow)
-{
-    QuadDraw q;
-    q.texture = tex;
-    q.source = Rect(0, 0, float(tex->width()), float(tex->height()));
-    q.local = q.source;
-    q.toWindow = toWindow;
-    return q;
 }
 
 // A textured quad drawn by the fast paths and by the reference.
