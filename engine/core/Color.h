@@ -17,6 +17,7 @@ struct Color4B {
 
 struct Color4F {
     float r = 0.f, g = 0.f, b = 0.f, a = 0.f;
+    constexpr bool operator==(Color4F o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
 };
 
 inline constexpr Color3B kWhite3B{255, 255, 255};

@@ -196,7 +196,7 @@ void Director::render()
     lastFrameCommands_ = drawList_.size();
     lastFrameHidden_ = drawList_.firstShown(0, frame_.height() - 1);
     if (!bandPool_ || bandPool_->threads() != renderThreads_) bandPool_ = std::make_unique<BandPool>(renderThreads_);
-    drawList_.replay(frame_, *bandPool_);
+    drawList_.replay(frame_, *bandPool_, still_);
     // The pictures the frame held are let go of now, while the frame's nodes still hold theirs.
     drawList_.reset();
 }

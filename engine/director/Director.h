@@ -5,6 +5,7 @@
 #include "director/TouchDispatcher.h"
 #include "render/DrawList.h"
 #include "render/Frame.h"
+#include "render/StillPrefix.h"
 
 #include <cstddef>
 #include <functional>
@@ -87,6 +88,10 @@ public:
     // later opaque picture over the whole window hid, so that they were not drawn.
     std::size_t lastFrameCommands() const { return lastFrameCommands_; }
     std::size_t lastFrameHidden() const { return lastFrameHidden_; }
+    // How many of the last drawn frame's first commands the picture kept from frame to frame
+    // holds (the background and what stands still on it), drawn once for all the frames that
+    // begin with them.
+    std::size_t lastFrameStill() const { return still_.keptCommands(); }
 
     TouchDispatcher& touchDispatcher() { return touches_; }
 
@@ -118,6 +123,7 @@ private:
     Frame frame_;
     DrawList drawList_;
     int renderThreads_;
+    StillPrefix still_;
     std::unique_ptr<BandPool> bandPool_; // made when a frame is drawn by more than one thread
     std::size_t lastFrameCommands_ = 0;
     std::size_t lastFrameHidden_ = 0;

@@ -2,10 +2,12 @@
 
 #include "render/BandPool.h"
 #include "render/Frame.h"
+#include "render/StillPrefix.h"
 #include "render/Texture.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -48,6 +50,7 @@ void DrawList::addTextured(const Texture& texture, const QuadSpans& spans, const
     c.kind = Kind::Textured;
     c.spans = spans;
     c.texture = &texture;
+    c.textureSerial = texture.serial();
     c.map = map;
     c.colour = tint;
     c.blend = blend;
@@ -117,9 +120,11 @@ bool DrawList::covers(const Command& c, int first, int last) const
     return c.kind == Kind::Clear || c.spans.coversWholly(first, last);
 }
 
-std::size_t DrawList::firstShown(int first, int last) const
+std::size_t DrawList::firstShown(int first, int last) const { return firstShown(first, last, commands_.size()); }
+
+std::size_t DrawList::firstShown(int first, int last, std::size_t end) const
 {
-    for (std::size_t i = commands_.size(); i-- > 0;) {
+    for (std::size_t i = std::min(end, commands_.size()); i-- > 0;) {
         if (covers(commands_[i], first, last)) return i;
     }
     return 0;
@@ -130,8 +135,14 @@ void DrawList::replay(Frame& target, int first, int last) const
     first = std::max(first, 0);
     last = std::min(last, target.height() - 1);
     if (first > last || target.width() <= 0) return;
+    draw(target, first, last, firstShown(first, last), commands_.size(), commands_.size());
+}
+
+void DrawList::draw(Frame& target, int first, int last, std::size_t begin, std::size_t end,
+                    std::size_t hiderEnd) const
+{
     std::size_t hider = 0; // the first of hiders_ that comes after the command being drawn
-    for (std::size_t i = firstShown(first, last); i < commands_.size(); ++i) {
+    for (std::size_t i = begin; i < end; ++i) {
         const Command& c = commands_[i];
         while (hider < hiders_.size() && hiders_[hider].index <= i) ++hider;
         const int from = c.kind == Kind::Clear ? first : std::max(first, c.spans.firstRow());
@@ -139,7 +150,7 @@ void DrawList::replay(Frame& target, int first, int last) const
         if (from > to) continue;
         // The rows no later command hides: a few pieces at most, as few commands hide rows.
         int pieces[kMostPieces][2] = {{from, to}};
-        const int count = rowsNotHidden(hider, pieces);
+        const int count = rowsNotHidden(hider, hiderEnd, pieces);
         for (int p = 0; p < count; ++p) drawRows(target, c, pieces[p][0], pieces[p][1]);
     }
 }
@@ -152,15 +163,15 @@ int DrawList::rowsHidden(std::size_t index) const
     while (hider < hiders_.size() && hiders_[hider].index <= index) ++hider;
     int pieces[kMostPieces][2] = {{spans.firstRow(), spans.lastRow()}};
     int shown = 0;
-    const int count = rowsNotHidden(hider, pieces);
+    const int count = rowsNotHidden(hider, commands_.size(), pieces);
     for (int p = 0; p < count; ++p) shown += pieces[p][1] - pieces[p][0] + 1;
     return std::max(0, spans.lastRow() - spans.firstRow() + 1) - shown;
 }
 
-int DrawList::rowsNotHidden(std::size_t hider, int (&pieces)[kMostPieces][2]) const
+int DrawList::rowsNotHidden(std::size_t hider, std::size_t hiderEnd, int (&pieces)[kMostPieces][2]) const
 {
     int count = 1;
-    for (std::size_t h = hider; h < hiders_.size() && count > 0; ++h) {
+    for (std::size_t h = hider; h < hiders_.size() && hiders_[h].index < hiderEnd && count > 0; ++h) {
         const int hFirst = hiders_[h].first, hLast = hiders_[h].last;
         int kept = 0;
         int next[kMostPieces][2];
@@ -210,11 +221,11 @@ void DrawList::drawRows(Frame& target, const Command& c, int first, int last) co
     }
 }
 
-void DrawList::replay(Frame& target, BandPool& pool) const
+void DrawList::inBands(Frame& target, BandPool& pool, const std::function<void(int, int)>& draw) const
 {
     const int height = target.height();
     if (pool.threads() == 1) {
-        replay(target, 0, height - 1);
+        draw(0, height - 1);
         return;
     }
     const int bands = std::min(height, pool.threads() * kBandsPerThread);
@@ -222,8 +233,112 @@ void DrawList::replay(Frame& target, BandPool& pool) const
     const int rowsPerBand = (height + bands - 1) / bands;
     pool.run(bands, [&](int band) {
         const int first = band * rowsPerBand;
-        replay(target, first, std::min(height, first + rowsPerBand) - 1);
+        draw(first, std::min(height, first + rowsPerBand) - 1);
     });
+}
+
+void DrawList::replay(Frame& target, BandPool& pool) const
+{
+    inBands(target, pool, [&](int first, int last) { replay(target, first, last); });
+}
+
+bool DrawList::sameDrawing(const Command& a, const Command& b)
+{
+    return a.kind == b.kind && a.textureSerial == b.textureSerial && a.spans == b.spans && a.map == b.map &&
+           a.colour == b.colour && a.clearColour == b.clearColour && a.blend == b.blend && a.reference == b.reference;
+}
+
+double DrawList::pixelsCovered(std::size_t begin, std::size_t end) const
+{
+    double pixels = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+        const QuadSpans& spans = commands_[i].spans;
+        if (commands_[i].kind == Kind::Clear || spans.empty()) continue;
+        int lo, hi;
+        spans.widest(lo, hi);
+        pixels += static_cast<double>(spans.lastRow() - spans.firstRow() + 1) * std::max(0, hi - lo);
+    }
+    return pixels;
+}
+
+DrawList::StillPlan DrawList::planStill(StillPrefix& still, int width, int height) const
+{
+    StillPlan plan;
+    // Under a list that does not begin with a clear, the frame's old pixels show.
+    if (commands_.empty() || commands_[0].kind != Kind::Clear || width <= 0 || height <= 0) {
+        still.forget();
+        return plan;
+    }
+    const auto inCommon = [&](const std::vector<Command>& other) {
+        std::size_t n = 0;
+        while (n < other.size() && n < commands_.size() && sameDrawing(commands_[n], other[n])) ++n;
+        return n;
+    };
+    const bool sameSize = still.picture_.width() == width && still.picture_.height() == height;
+    if (!sameSize || inCommon(still.kept_) < still.kept_.size()) still.kept_.clear();
+    plan.restored = still.kept_.size();
+    // A longer beginning than the kept one stayed still since the frame before: it is kept
+    // from now on when drawing it costs more than copying the frame (the clear is the copy's).
+    const std::size_t unmoved = inCommon(still.previous_);
+    if (unmoved > plan.restored && pixelsCovered(1, unmoved) >= static_cast<double>(width) * height) {
+        plan.kept = unmoved;
+        if (!sameSize) still.picture_.resize(width, height);
+    }
+    return plan;
+}
+
+void DrawList::replayBand(Frame& target, int first, int last, const StillPlan& plan, StillPrefix& still) const
+{
+    first = std::max(first, 0);
+    last = std::min(last, target.height() - 1);
+    if (first > last) return;
+    const size_t rowBytes = static_cast<size_t>(target.width()) * 4;
+    const auto copyRows = [&](const Frame& from, Frame& to, int a, int b) {
+        std::memcpy(to.row(a), from.row(a), rowBytes * static_cast<size_t>(b - a + 1));
+    };
+    const std::size_t all = commands_.size();
+    if (plan.kept > 0) {
+        // Every row of the picture to keep is drawn, hidden later or not: the later commands
+        // may move away from the next frame on.
+        std::size_t begin = firstShown(first, last, plan.kept);
+        if (plan.restored > 0) {
+            copyRows(still.picture_, target, first, last);
+            begin = plan.restored;
+        }
+        draw(target, first, last, begin, plan.kept, plan.kept);
+        copyRows(target, still.picture_, first, last);
+        draw(target, first, last, std::max(plan.kept, firstShown(first, last)), all, all);
+        return;
+    }
+    const std::size_t shown = firstShown(first, last);
+    if (plan.restored == 0 || shown >= plan.restored) {
+        draw(target, first, last, shown, all, all);
+        return;
+    }
+    // The kept rows that no later command paints over whole.
+    std::size_t hider = 0;
+    while (hider < hiders_.size() && hiders_[hider].index < plan.restored) ++hider;
+    int pieces[kMostPieces][2] = {{first, last}};
+    const int count = rowsNotHidden(hider, all, pieces);
+    for (int p = 0; p < count; ++p) copyRows(still.picture_, target, pieces[p][0], pieces[p][1]);
+    draw(target, first, last, plan.restored, all, all);
+}
+
+void DrawList::replay(Frame& target, BandPool& pool, StillPrefix& still) const
+{
+    const StillPlan plan = planStill(still, target.width(), target.height());
+    inBands(target, pool, [&](int first, int last) { replayBand(target, first, last, plan, still); });
+    // Only the serials of the pictures are kept: the pictures may be gone by the next frame.
+    const auto serialsOnly = [](std::vector<Command>& commands) {
+        for (Command& c : commands) c.texture = nullptr;
+    };
+    if (plan.kept > 0) {
+        still.kept_.assign(commands_.begin(), commands_.begin() + static_cast<std::ptrdiff_t>(plan.kept));
+        serialsOnly(still.kept_);
+    }
+    if (commands_.empty() || commands_[0].kind != Kind::Clear) return;
+    still.previous_.assign(commands_.begin(), commands_.end());
+    serialsOnly(still.previous_);
 }
 
 } // namespace engine

@@ -112,4 +112,19 @@ void QuadSpans::slantedSpan(int row, int& x0, int& x1) const
     columns(left, right, width_, x0, x1);
 }
 
+bool QuadSpans::operator==(const QuadSpans& o) const
+{
+    if (edgeCount_ != o.edgeCount_ || width_ != o.width_ || firstRow_ != o.firstRow_ || lastRow_ != o.lastRow_ ||
+        quadFirstRow_ != o.quadFirstRow_ || quadLastRow_ != o.quadLastRow_ || upright_ != o.upright_ ||
+        rectX0_ != o.rectX0_ || rectX1_ != o.rectX1_) {
+        return false;
+    }
+    for (int i = 0; i < edgeCount_; ++i) {
+        const Edge& a = edges_[i];
+        const Edge& b = o.edges_[i];
+        if (a.x0 != b.x0 || a.y0 != b.y0 || a.y1 != b.y1 || a.slope != b.slope) return false;
+    }
+    return true;
+}
+
 } // namespace engine

@@ -25,6 +25,8 @@ public:
     void widest(int& lo, int& hi) const;
     // True when every row in [first, last] is covered from column 0 to the frame's width.
     bool coversWholly(int first, int last) const;
+    // True when both cover the same pixels of the same rows, worked out alike.
+    bool operator==(const QuadSpans& o) const;
     // True when every row covers the same columns (the quad is an upright rectangle).
     bool upright() const { return upright_; }
     // The covered pixels of a row, [x0, x1); x0 >= x1 when none. Clipped to the frame.

@@ -17,6 +17,12 @@ struct TexelMap {
     double xPx = 0, xRow = 0, x0 = 0;
     double yPx = 0, yRow = 0, y0 = 0;
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
+
+    bool operator==(const TexelMap& o) const
+    {
+        return xPx == o.xPx && xRow == o.xRow && x0 == o.x0 && yPx == o.yPx && yRow == o.yRow && y0 == o.y0 &&
+               minX == o.minX && maxX == o.maxX && minY == o.minY && maxY == o.maxY;
+    }
 };
 
 struct TexturedSpanJob {

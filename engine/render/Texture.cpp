@@ -1,6 +1,7 @@
 #include "render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -14,6 +15,8 @@ Texture* Texture::createWithFrame(Frame pixels, std::string path)
 }
 
 namespace {
+
+std::atomic<std::uint64_t> lastSerial{0}; // the serial of the picture made last
 
 // The alpha bytes of two texels read as one 64-bit word.
 constexpr uint64_t kAlphas = 0xFF000000FF000000u;
@@ -55,7 +58,8 @@ int lastShowing(const uint8_t* p, int w, int first)
 
 } // namespace
 
-Texture::Texture(Frame pixels, std::string path) : pixels_(std::move(pixels)), path_(std::move(path))
+Texture::Texture(Frame pixels, std::string path)
+    : pixels_(std::move(pixels)), path_(std::move(path)), serial_(++lastSerial)
 {
     const int w = pixels_.width();
     const int h = pixels_.height();

@@ -7,6 +7,7 @@
 #include "render/ClearTexelMap.h"
 #include "render/Frame.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -21,6 +22,10 @@ public:
     Size contentSize() const { return Size(static_cast<float>(width()), static_cast<float>(height())); }
     const Frame& pixels() const { return pixels_; }
     const std::string& path() const { return path_; }
+    // A number no other picture made while the game runs has: pixels never change, so two
+    // quads of the same serial read the same texels, even after one picture is gone and
+    // another takes its memory.
+    std::uint64_t serial() const { return serial_; }
     // True for the stand-in of a picture that could not be read.
     bool isPlaceholder() const { return placeholder_; }
     // True when every pixel has alpha 255 (lets the rasterizer skip blending).
@@ -45,6 +50,7 @@ private:
 
     Frame pixels_;
     std::string path_;
+    std::uint64_t serial_;
     bool placeholder_ = false;
     bool opaque_ = false;
     Rect visible_;

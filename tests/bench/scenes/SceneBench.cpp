@@ -121,6 +121,8 @@ void sceneFrame(benchmark::State& state, pbtest::SceneMoment moment, WindowSize 
     // Of the last frame: its clears and quads, and those an opaque picture over the window hid.
     state.counters["commands"] = static_cast<double>(director.lastFrameCommands());
     state.counters["hidden"] = static_cast<double>(director.lastFrameHidden());
+    // Its first commands that stood still since the frame before, drawn from the kept picture.
+    state.counters["still"] = static_cast<double>(director.lastFrameStill());
     reportCache(state);
 }
 
