@@ -213,7 +213,8 @@ void DrawList::drawRows(Frame& target, const Command& c, int first, int last) co
         }
         return;
     }
-    const TexturedSpanJob job{c.texture->pixels(), c.map, c.colour, c.blend, c.texture->isOpaque(), c.texture->clearTexels()};
+    const TexturedSpanJob job{c.texture->pixels(), c.map, c.colour, c.blend, c.texture->isOpaque(),
+                              c.texture->clearTexels(), c.texture->serial()};
     if (c.reference) {
         drawTexturedReference(target, band, job);
     } else {

@@ -6,7 +6,8 @@
 //   At other scales they are filtered separably: each texture row the quad needs is filtered
 //   across once into a row of frame columns (texel pairs through a column table), and each
 //   frame row blends two such rows down; magnified quads reuse a filtered row for several rows,
-//   and read each four columns' texel pairs out of one load of four texels.
+//   and read each four columns' texel pairs out of one load of four texels. A large picture
+//   drawn again at the same place across keeps its filtered rows from one frame to the next.
 //   An opaque picture drawn plainly (no tint, normal blending) covers what is under it, so
 //   its rows are stored over the frame instead of blended onto it.
 // - Rotated quads step 16.16 texel coordinates along each row and fetch each pixel's 2x2 texel
@@ -22,9 +23,12 @@
 #include "render/WidePixelLanes.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -723,12 +727,152 @@ void filterRow(const uint8_t* texRow, const ColumnTable& t, uint8_t* out)
     gathered(n);
 }
 
+// Every row a large magnified picture was filtered into, kept from quad to quad and so from
+// frame to frame: a background or a sky drawn again at the same place across (any height)
+// reads its rows as filtered the first time. A filtered row depends on the texture row and the
+// column table alone, and the table on the texel mapping across, the quad's widest columns and
+// the texture's width, so a picture of the same serial under the same key gives the same
+// bytes. A key is kept only the second time it is seen, so that a picture moving across
+// allocates nothing; the least recently used go when there are too many or too many bytes.
+// Each drawing thread keeps its own (its band fills only the rows it reads).
+class KeptFilteredRows {
+public:
+    struct Key {
+        uint64_t serial = 0;
+        double xPx = 0, x0 = 0, minX = 0, maxX = 0;
+        int lo = 0, hi = 0, textureWidth = 0, textureHeight = 0;
+        bool wideLanes = false;
+        bool operator==(const Key& o) const
+        {
+            return serial == o.serial && xPx == o.xPx && x0 == o.x0 && minX == o.minX && maxX == o.maxX &&
+                   lo == o.lo && hi == o.hi && textureWidth == o.textureWidth &&
+                   textureHeight == o.textureHeight && wideLanes == o.wideLanes;
+        }
+    };
+    struct Entry {
+        Key key;
+        ColumnTable columns;
+        std::unique_ptr<uint8_t[]> rows; // textureHeight rows of stride bytes, filled as asked for
+        size_t capacity = 0;             // bytes rows holds
+        size_t stride = 0;
+        std::vector<uint8_t> filled;     // per texture row
+        uint64_t lastUse = 0;
+    };
+
+    // Quads narrower than this many columns, or of fewer texture rows, are not worth keeping.
+    static constexpr int kLeastColumns = 256;
+    static constexpr int kLeastRows = 32;
+    static constexpr size_t kEntries = 24;
+    static constexpr size_t kBytes = size_t{24} << 20;
+
+    static bool allowed;
+
+    // Bumped to have every thread let go of what it keeps (the pictures may be gone).
+    static std::atomic<uint64_t> generation;
+
+    // The calling thread's, emptied first when it was told to let go since it last looked.
+    static KeptFilteredRows& ofThisThread()
+    {
+        thread_local KeptFilteredRows kept;
+        const uint64_t now = generation.load(std::memory_order_relaxed);
+        if (kept.generation_ != now) {
+            kept.entries_.clear();
+            kept.seen_.fill(Key{});
+            kept.generation_ = now;
+        }
+        return kept;
+    }
+
+    static bool worthKeeping(const Key& key)
+    {
+        return allowed && key.serial != 0 && key.hi - key.lo >= kLeastColumns && key.textureHeight >= kLeastRows;
+    }
+
+    Entry* find(const Key& key)
+    {
+        for (Entry& e : entries_) {
+            if (e.key == key) {
+                e.lastUse = ++uses_;
+                return &e;
+            }
+        }
+        return nullptr;
+    }
+
+    // The entry for key with the columns given, when key was seen before; nullptr otherwise.
+    Entry* offer(const Key& key, const ColumnTable& columns)
+    {
+        const auto seen = std::find(seen_.begin(), seen_.end(), key);
+        if (seen == seen_.end()) {
+            seen_[nextSeen_] = key;
+            nextSeen_ = (nextSeen_ + 1) % seen_.size();
+            return nullptr;
+        }
+        *seen = Key{};
+        const size_t stride = (columns.offset.size() + 4) * 4; // a block of slack, as FilteredRows
+        const size_t bytes = stride * static_cast<size_t>(key.textureHeight);
+        if (bytes > kBytes) return nullptr;
+        // Room first: the least recently used go, and the last to go lends its memory.
+        std::unique_ptr<uint8_t[]> rows;
+        size_t capacity = 0;
+        while (!entries_.empty() && (entries_.size() >= kEntries || held() + bytes > kBytes)) {
+            auto oldest = std::min_element(entries_.begin(), entries_.end(),
+                                           [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
+            rows = std::move(oldest->rows);
+            capacity = oldest->capacity;
+            entries_.erase(oldest);
+        }
+        if (capacity < bytes) {
+            rows.reset(new uint8_t[bytes]); // left untouched: only the rows filled take memory
+            capacity = bytes;
+        }
+        Entry& e = entries_.emplace_back();
+        e.key = key;
+        e.columns = columns;
+        e.rows = std::move(rows);
+        e.capacity = capacity;
+        e.stride = stride;
+        e.filled.assign(static_cast<size_t>(key.textureHeight), 0);
+        e.lastUse = ++uses_;
+        return &e;
+    }
+
+    size_t filledBytes() const
+    {
+        size_t total = 0;
+        for (const Entry& e : entries_) {
+            total += e.stride * static_cast<size_t>(std::count(e.filled.begin(), e.filled.end(), 1));
+        }
+        return total;
+    }
+
+private:
+    size_t held() const
+    {
+        size_t total = 0;
+        for (const Entry& e : entries_) total += e.capacity;
+        return total;
+    }
+
+    std::vector<Entry> entries_;
+    std::array<Key, kEntries> seen_{}; // keys seen once, as many as may be kept
+    size_t nextSeen_ = 0;
+    uint64_t uses_ = 0;
+    uint64_t generation_ = 0;
+};
+
+bool KeptFilteredRows::allowed = true;
+std::atomic<uint64_t> KeptFilteredRows::generation{0};
+
 // The last two filtered rows, kept while the frame rows move along the texture.
 class FilteredRows {
 public:
-    FilteredRows(const Frame& texture, const ColumnTable& columns, std::vector<uint8_t> (&buffers)[2])
-        : texture_(texture), columns_(columns)
+    // kept, when given, holds every row filtered for this picture under these columns.
+    FilteredRows(const Frame& texture, const ColumnTable& columns, std::vector<uint8_t> (&buffers)[2],
+                 KeptFilteredRows::Entry* kept)
+        : texture_(texture), columns_(columns), kept_(kept)
     {
+        if (kept_) return;
         // A block of slack: the short end of a span may be read whole (what the slack holds
         // never reaches a drawn pixel). Grown only, so that a quad after a smaller one does not
         // clear its rows first.
@@ -763,6 +907,15 @@ private:
     // The slot holding texRow, filtered now if neither holds it, without giving up keep.
     const uint8_t* fill(int texRow, int keep)
     {
+        if (kept_) {
+            uint8_t* row = kept_->rows.get() + kept_->stride * static_cast<size_t>(texRow);
+            if (!kept_->filled[static_cast<size_t>(texRow)]) {
+                filterRow(texture_.row(texRow), columns_, row);
+                std::memset(row + columns_.offset.size() * 4, 0, 16); // the slack, read but never shown
+                kept_->filled[static_cast<size_t>(texRow)] = 1;
+            }
+            return row;
+        }
         for (Slot& s : slots_) {
             if (s.row == texRow) return s.pixels;
         }
@@ -774,6 +927,7 @@ private:
 
     const Frame& texture_;
     const ColumnTable& columns_;
+    KeptFilteredRows::Entry* kept_;
     Slot slots_[2];
 };
 
@@ -864,44 +1018,16 @@ void drawUnitRow(uint8_t* out, int first, int last, const uint8_t* upper, const 
     for (int j = after; j < last; ++j) column(j);
 }
 
+// The rows of an upright quad (its widest span starting at column lo) from its texture rows
+// filtered across by columns (kept, when given, holds them from earlier quads), blended down
+// two at a time.
 template <BlendMode B, Tint K>
-void drawUpright(Frame& target, const QuadSpans& spans, const TexturedSpanJob& job, const Modulation& m)
+void drawFiltered(Frame& target, const QuadSpans& spans, const TexturedSpanJob& job, const Modulation& m, int lo,
+                  const ColumnTable& columns, std::vector<uint8_t> (&buffers)[2], KeptFilteredRows::Entry* kept)
 {
     const TexelMap& map = job.map;
     const Frame& tex = job.texels;
-    // The widest span of the whole quad decides the column table (columns depend on x alone),
-    // so that a band of its rows takes the same path as the whole quad.
-    int lo, hi;
-    spans.widest(lo, hi);
-    if (lo >= hi) return;
-
-    // Kept between quads so that drawing allocates nothing; reached once (each thread_local
-    // access may be a call).
-    struct Scratch {
-        ColumnTable columns;
-        std::vector<uint8_t> buffers[2];
-    };
-    thread_local Scratch scratch;
-    Scratch& kept = scratch;
-    ColumnTable& columns = kept.columns;
-    std::vector<uint8_t>(&buffers)[2] = kept.buffers;
-    buildColumns(map, tex.width(), lo, hi, columns);
-    // Scale 1 across: mostly one run of columns, read straight from the texture rows.
-    if (!columns.consecutive && (columns.runLast - columns.runFirst) * 4 >= (hi - lo) * 3 &&
-        columns.runLast - columns.runFirst >= 8) {
-        for (int row = spans.firstRow(); row <= spans.lastRow(); ++row) {
-            int x0, x1;
-            spans.span(row, x0, x1);
-            if (x0 >= x1) continue;
-            int i0, wy;
-            tapOf(map.yRow * row + map.y0, map.minY, map.maxY, i0, wy);
-            const uint8_t* upper = tex.row(i0);
-            drawUnitRow<B, K>(target.row(row) + static_cast<size_t>(x0) * 4, x0 - lo, x1 - lo, upper,
-                              wy ? tex.row(i0 + 1) : upper, wy, columns, m);
-        }
-        return;
-    }
-    FilteredRows filtered(tex, columns, buffers);
+    FilteredRows filtered(tex, columns, buffers, kept);
     // Reads past a span stay within the rows drawn here: the rows below may be another band's.
     const uint8_t* const frameEnd = target.row(spans.lastRow() + 1);
     const uint8_t* const textureEnd = tex.data() + static_cast<size_t>(tex.width()) * tex.height() * 4;
@@ -940,6 +1066,58 @@ void drawUpright(Frame& target, const QuadSpans& spans, const TexturedSpanJob& j
             runSpan<B, K>(out, n, m, source, frameWhole);
         }
     }
+}
+
+template <BlendMode B, Tint K>
+void drawUpright(Frame& target, const QuadSpans& spans, const TexturedSpanJob& job, const Modulation& m)
+{
+    const TexelMap& map = job.map;
+    const Frame& tex = job.texels;
+    // The widest span of the whole quad decides the column table (columns depend on x alone),
+    // so that a band of its rows takes the same path as the whole quad.
+    int lo, hi;
+    spans.widest(lo, hi);
+    if (lo >= hi) return;
+
+    // Kept between quads so that drawing allocates nothing; reached once (each thread_local
+    // access may be a call).
+    struct Scratch {
+        ColumnTable columns;
+        std::vector<uint8_t> buffers[2];
+    };
+    thread_local Scratch scratch;
+    Scratch& kept = scratch;
+    ColumnTable& columns = kept.columns;
+    std::vector<uint8_t>(&buffers)[2] = kept.buffers;
+    // A large picture drawn again where it was across reads its rows as filtered before.
+    KeptFilteredRows& keptRows = KeptFilteredRows::ofThisThread();
+    const KeptFilteredRows::Key key{job.textureSerial, map.xPx, map.x0, map.minX, map.maxX, lo, hi,
+                                    tex.width(), tex.height(), useWide()};
+    const bool keepable = KeptFilteredRows::worthKeeping(key);
+    KeptFilteredRows::Entry* keptEntry = keepable ? keptRows.find(key) : nullptr;
+    if (keptEntry) {
+        drawFiltered<B, K>(target, spans, job, m, lo, keptEntry->columns, buffers, keptEntry);
+        return;
+    }
+    buildColumns(map, tex.width(), lo, hi, columns);
+    // Scale 1 across: mostly one run of columns, read straight from the texture rows.
+    if (!columns.consecutive && (columns.runLast - columns.runFirst) * 4 >= (hi - lo) * 3 &&
+        columns.runLast - columns.runFirst >= 8) {
+        for (int row = spans.firstRow(); row <= spans.lastRow(); ++row) {
+            int x0, x1;
+            spans.span(row, x0, x1);
+            if (x0 >= x1) continue;
+            int i0, wy;
+            tapOf(map.yRow * row + map.y0, map.minY, map.maxY, i0, wy);
+            const uint8_t* upper = tex.row(i0);
+            drawUnitRow<B, K>(target.row(row) + static_cast<size_t>(x0) * 4, x0 - lo, x1 - lo, upper,
+                              wy ? tex.row(i0 + 1) : upper, wy, columns, m);
+        }
+        return;
+    }
+    // Rows straight from the texture need no keeping.
+    if (keepable && !columns.consecutive) keptEntry = keptRows.offer(key, columns);
+    drawFiltered<B, K>(target, spans, job, m, lo, keptEntry ? keptEntry->columns : columns, buffers, keptEntry);
 }
 
 // ---- Rotated quads -------------------------------------------------------------------------
@@ -1262,6 +1440,12 @@ void drawTexturedFast(Frame& target, const QuadSpans& spans, const TexturedSpanJ
 void setWidePixelLanes(bool allowed) { widePixelLanesAllowed = allowed; }
 
 void setClearSkipping(bool allowed) { clearSkippingAllowed = allowed; }
+
+void setKeptFilteredRows(bool allowed) { KeptFilteredRows::allowed = allowed; }
+
+void letGoOfKeptFilteredRows() { KeptFilteredRows::generation.fetch_add(1, std::memory_order_relaxed); }
+
+std::size_t keptFilteredRowBytes() { return KeptFilteredRows::ofThisThread().filledBytes(); }
 
 void fillFast(Frame& target, const QuadSpans& spans, Color4F c, BlendMode blend)
 {

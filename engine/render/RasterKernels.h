@@ -5,6 +5,9 @@
 #include "core/Color.h"
 #include "render/BlendMode.h"
 
+#include <cstddef>
+#include <cstdint>
+
 namespace engine {
 
 class ClearTexelMap;
@@ -32,6 +35,9 @@ struct TexturedSpanJob {
     BlendMode blend;
     bool textureOpaque;
     const ClearTexelMap& clearTexels; // where the texture is wholly clear (may be empty)
+    // The picture's serial (pixels that never change); 0 when unknown, and then nothing
+    // worked out from the texels is kept for the next quad.
+    std::uint64_t textureSerial = 0;
 };
 
 void drawTexturedReference(Frame& target, const QuadSpans& spans, const TexturedSpanJob& job);
@@ -45,5 +51,13 @@ void setWidePixelLanes(bool allowed);
 // Lets turned quads pass over the runs of pixels their picture's clear map shows to read only
 // clear texels (the default), or read those like any others; the pixel tests compare both.
 void setClearSkipping(bool allowed);
+// Lets a large magnified picture drawn again where it was across read its rows as filtered the
+// time before (the default), or filter them afresh each time; the pixel tests compare both.
+void setKeptFilteredRows(bool allowed);
+// Has every drawing thread let go of the rows it keeps, at its next quad: told when pictures
+// are let go of, since rows kept for a picture that is gone are never read again.
+void letGoOfKeptFilteredRows();
+// The bytes of filtered rows the calling thread keeps for such pictures.
+std::size_t keptFilteredRowBytes();
 
 } // namespace engine

@@ -105,7 +105,8 @@ void Rasterizer::drawQuad(const QuadDraw& quad)
         record_->addTextured(*texture, spans, map, tint, quad.blend, referenceOnly_);
         return;
     }
-    const TexturedSpanJob job{texture->pixels(), map, tint, quad.blend, texture->isOpaque(), texture->clearTexels()};
+    const TexturedSpanJob job{texture->pixels(), map, tint, quad.blend, texture->isOpaque(), texture->clearTexels(),
+                              texture->serial()};
     if (referenceOnly_) {
         drawTexturedReference(target_, spans, job);
     } else {

@@ -3,6 +3,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "render/Image.h"
+#include "render/RasterKernels.h"
 
 #include <algorithm>
 
@@ -94,6 +95,7 @@ void TextureCache::removeAll()
 {
     for (auto& entry : textures_) entry.second.texture->release();
     textures_.clear();
+    letGoOfKeptFilteredRows();
 }
 
 void TextureCache::removeAllExcept(const std::vector<std::string>& kept)
@@ -112,6 +114,7 @@ void TextureCache::frameEnded()
 {
     if (letGoDue_) {
         letGoDue_ = false;
+        letGoOfKeptFilteredRows(); // the new scene's pictures are filtered again once
         for (auto it = textures_.begin(); it != textures_.end();) {
             Texture* t = it->second.texture;
             // A count of 1 is the cache's own reference: no node draws the picture.

@@ -14,6 +14,7 @@
 #include "director/Director.h"
 #include "platform/Settings.h"
 #include "render/Image.h"
+#include "render/RasterKernels.h"
 #include "render/TextureCache.h"
 
 #include <benchmark/benchmark.h>
@@ -123,6 +124,8 @@ void sceneFrame(benchmark::State& state, pbtest::SceneMoment moment, WindowSize 
     state.counters["hidden"] = static_cast<double>(director.lastFrameHidden());
     // Its first commands that stood still since the frame before, drawn from the kept picture.
     state.counters["still"] = static_cast<double>(director.lastFrameStill());
+    // The rows of large still magnified pictures this thread keeps filtered (one thread: all).
+    state.counters["kept_rows_MB"] = static_cast<double>(engine::keptFilteredRowBytes()) / (1024.0 * 1024.0);
     reportCache(state);
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 using namespace engine;
@@ -312,6 +313,50 @@ TEST_F(RasterizerTest, UprightQuadsDrawTheSameBytesInBothLaneWidths)
         }
     }
     setWidePixelLanes(true);
+}
+
+TEST_F(RasterizerTest, APictureDrawnAgainReadsItsKeptRowsAsFilteredAfresh)
+{
+    // Large pictures magnified as a 1920 x 1080 window magnifies the design keep their rows
+    // filtered from one drawing to the next; each drawing must give the bytes it gives when
+    // every row is filtered afresh: again in place, moved up and down (the same columns, other
+    // rows, some cut by the frame), faded, another picture of the same size in the same place,
+    // an opaque one, and moved across (other columns).
+    Texture* first = retainedTexture(noiseFrame(300, 40, 31, false));
+    Texture* second = retainedTexture(noiseFrame(300, 40, 32, false));
+    Texture* opaque = retainedTexture(noiseFrame(300, 40, 33, true));
+    const struct {
+        Texture* texture;
+        Vec2 at;
+        float opacity;
+    } drawings[] = {
+        {first, {10.3f, 20.6f}, 1}, {first, {10.3f, 20.6f}, 1},   {first, {10.3f, 20.6f}, 1},
+        {first, {10.3f, 61.1f}, 1}, {first, {10.3f, -30.2f}, 1},  {first, {10.3f, 20.6f}, 0.5f},
+        {second, {10.3f, 20.6f}, 1}, {opaque, {10.3f, 20.6f}, 1}, {opaque, {10.3f, 20.6f}, 1},
+        {opaque, {10.3f, 95.4f}, 1}, {first, {10.67f, 20.6f}, 1}, {first, {10.67f, 20.6f}, 1},
+    };
+    const Frame background = noiseFrame(560, 120, 98, false);
+    for (bool wideLanes : {true, false}) {
+        setWidePixelLanes(wideLanes);
+        letGoOfKeptFilteredRows();
+        for (std::size_t i = 0; i < std::size(drawings); ++i) {
+            QuadDraw q = wholeTexture(drawings[i].texture,
+                                      Affine::translation(drawings[i].at.x, drawings[i].at.y) * Affine::scaling(1.6875f, 1.6875f));
+            q.modulate = {1, 1, 1, drawings[i].opacity};
+            Frame drawn[2] = {background, background};
+            for (int keep = 0; keep < 2; ++keep) {
+                setKeptFilteredRows(keep == 1);
+                Rasterizer(drawn[keep]).drawQuad(q);
+            }
+            EXPECT_EQ(firstDifferentRow(drawn[0], drawn[1]), -1)
+                << "drawing " << i << (wideLanes ? "" : ", four pixels at a time");
+        }
+        EXPECT_GT(keptFilteredRowBytes(), 0u) << "nothing was kept";
+        letGoOfKeptFilteredRows();
+        EXPECT_EQ(keptFilteredRowBytes(), 0u) << "the kept rows were not let go of";
+    }
+    setWidePixelLanes(true);
+    for (Texture* t : {first, second, opaque}) t->release();
 }
 
 TEST_F(RasterizerTest, BlendModesMatchHandComputedValues)
