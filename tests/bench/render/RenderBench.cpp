@@ -200,39 +200,26 @@ void BM_SunburstTexture(benchmark::State& state)
     }
 }
 
+// The peer scene's figures: the median of five runs, in milliseconds.
+void fiveRuns(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+// Drawn in bands on one, two and four threads, counted in wall time: the frame's time as a
+// player sees it.
+void threadCounts(benchmark::internal::Benchmark* b)
+{
+    b->ArgName("threads")->Arg(1)->Arg(2)->Arg(4)->UseRealTime();
+    fiveRuns(b);
+}
+
 } // namespace
 
-BENCHMARK_CAPTURE(peerScene, 960x640, 960, 640)
-    ->Name("BM_PeerScene/960x640")
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(peerScene, 1920x1080, 1920, 1080)
-    ->Name("BM_PeerScene/1920x1080")
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-// Threads are counted in wall time: the figure is the frame's time as a player sees it.
-BENCHMARK_CAPTURE(peerSceneInBands, 960x640, 960, 640)
-    ->Name("BM_PeerScene/960x640")
-    ->ArgName("threads")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(peerSceneInBands, 1920x1080, 1920, 1080)
-    ->Name("BM_PeerScene/1920x1080")
-    ->ArgName("threads")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(peerScene, 960x640, 960, 640)->Name("BM_PeerScene/960x640")->Apply(fiveRuns);
+BENCHMARK_CAPTURE(peerScene, 1920x1080, 1920, 1080)->Name("BM_PeerScene/1920x1080")->Apply(fiveRuns);
+BENCHMARK_CAPTURE(peerSceneInBands, 960x640, 960, 640)->Name("BM_PeerScene/960x640")->Apply(threadCounts);
+BENCHMARK_CAPTURE(peerSceneInBands, 1920x1080, 1920, 1080)->Name("BM_PeerScene/1920x1080")->Apply(threadCounts);
 BENCHMARK_CAPTURE(peerLayer, backgrounds, PeerLayer::Backgrounds, 960, 640)
     ->Name("BM_PeerLayer/backgrounds/960x640")
     ->Unit(benchmark::kMillisecond);
