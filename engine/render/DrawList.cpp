@@ -327,6 +327,7 @@ void DrawList::replayBand(Frame& target, int first, int last, const StillPlan& p
 
 void DrawList::replay(Frame& target, BandPool& pool, StillPrefix& still) const
 {
+    beginKeptFilteredRowsFrame(); // a picture drawn as it was in the frame before keeps its rows
     const StillPlan plan = planStill(still, target.width(), target.height());
     inBands(target, pool, [&](int first, int last) { replayBand(target, first, last, plan, still); });
     // Only the serials of the pictures are kept: the pictures may be gone by the next frame.

@@ -732,9 +732,10 @@ void filterRow(const uint8_t* texRow, const ColumnTable& t, uint8_t* out)
 // reads its rows as filtered the first time. A filtered row depends on the texture row and the
 // column table alone, and the table on the texel mapping across, the quad's widest columns and
 // the texture's width, so a picture of the same serial under the same key gives the same
-// bytes. A key is kept only the second time it is seen, so that a picture moving across
-// allocates nothing; the least recently used go when there are too many or too many bytes.
-// Each drawing thread keeps its own (its band fills only the rows it reads).
+// bytes. A picture is kept when it is drawn under the key it had in the frame before, so that
+// one moving across or pulsing allocates nothing, and let go once a frame passes without it
+// (or, the least recently used first, when there are too many or too many bytes). Each drawing
+// thread keeps its own (its band fills only the rows it reads).
 class KeptFilteredRows {
 public:
     struct Key {
@@ -757,6 +758,11 @@ public:
         size_t stride = 0;
         std::vector<uint8_t> filled;     // per texture row
         uint64_t lastUse = 0;
+        uint64_t lastFrame = 0;
+    };
+    struct Seen {
+        Key key;
+        uint64_t frame = 0;
     };
 
     // Quads narrower than this many columns, or of fewer texture rows, are not worth keeping.
@@ -769,6 +775,8 @@ public:
 
     // Bumped to have every thread let go of what it keeps (the pictures may be gone).
     static std::atomic<uint64_t> generation;
+    // The frame being drawn, counted from 1.
+    static std::atomic<uint64_t> frame;
 
     // The calling thread's, emptied first when it was told to let go since it last looked.
     static KeptFilteredRows& ofThisThread()
@@ -777,7 +785,7 @@ public:
         const uint64_t now = generation.load(std::memory_order_relaxed);
         if (kept.generation_ != now) {
             kept.entries_.clear();
-            kept.seen_.fill(Key{});
+            kept.seen_.fill(Seen{});
             kept.generation_ = now;
         }
         return kept;
@@ -793,34 +801,45 @@ public:
         for (Entry& e : entries_) {
             if (e.key == key) {
                 e.lastUse = ++uses_;
+                e.lastFrame = frame.load(std::memory_order_relaxed);
                 return &e;
             }
         }
         return nullptr;
     }
 
-    // The entry for key with the columns given, when key was seen before; nullptr otherwise.
+    // The entry for key with the columns given, when the frame before drew a quad of that key;
+    // nullptr otherwise.
     Entry* offer(const Key& key, const ColumnTable& columns)
     {
-        const auto seen = std::find(seen_.begin(), seen_.end(), key);
+        const uint64_t now = frame.load(std::memory_order_relaxed);
+        const auto seen = std::find_if(seen_.begin(), seen_.end(), [&](const Seen& s) { return s.key == key; });
         if (seen == seen_.end()) {
-            seen_[nextSeen_] = key;
+            seen_[nextSeen_] = Seen{key, now};
             nextSeen_ = (nextSeen_ + 1) % seen_.size();
             return nullptr;
         }
-        *seen = Key{};
+        if (seen->frame + 1 != now) {
+            seen->frame = now;
+            return nullptr;
+        }
+        *seen = Seen{};
         const size_t stride = (columns.offset.size() + 4) * 4; // a block of slack, as FilteredRows
         const size_t bytes = stride * static_cast<size_t>(key.textureHeight);
         if (bytes > kBytes) return nullptr;
-        // Room first: the least recently used go, and the last to go lends its memory.
+        // Room first: what the frame before did not draw goes, then the least recently used,
+        // and the last to go lends its memory.
         std::unique_ptr<uint8_t[]> rows;
         size_t capacity = 0;
+        const auto letGo = [&](std::vector<Entry>::iterator e) {
+            rows = std::move(e->rows);
+            capacity = e->capacity;
+            return entries_.erase(e);
+        };
+        for (auto e = entries_.begin(); e != entries_.end();) e = e->lastFrame + 1 < now ? letGo(e) : e + 1;
         while (!entries_.empty() && (entries_.size() >= kEntries || held() + bytes > kBytes)) {
-            auto oldest = std::min_element(entries_.begin(), entries_.end(),
-                                           [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
-            rows = std::move(oldest->rows);
-            capacity = oldest->capacity;
-            entries_.erase(oldest);
+            letGo(std::min_element(entries_.begin(), entries_.end(),
+                                   [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; }));
         }
         if (capacity < bytes) {
             rows.reset(new uint8_t[bytes]); // left untouched: only the rows filled take memory
@@ -834,6 +853,7 @@ public:
         e.stride = stride;
         e.filled.assign(static_cast<size_t>(key.textureHeight), 0);
         e.lastUse = ++uses_;
+        e.lastFrame = now;
         return &e;
     }
 
@@ -855,7 +875,7 @@ private:
     }
 
     std::vector<Entry> entries_;
-    std::array<Key, kEntries> seen_{}; // keys seen once, as many as may be kept
+    std::array<Seen, kEntries> seen_{}; // keys drawn but not kept, as many as may be kept
     size_t nextSeen_ = 0;
     uint64_t uses_ = 0;
     uint64_t generation_ = 0;
@@ -863,6 +883,7 @@ private:
 
 bool KeptFilteredRows::allowed = true;
 std::atomic<uint64_t> KeptFilteredRows::generation{0};
+std::atomic<uint64_t> KeptFilteredRows::frame{1};
 
 // The last two filtered rows, kept while the frame rows move along the texture.
 class FilteredRows {
@@ -1442,6 +1463,8 @@ void setWidePixelLanes(bool allowed) { widePixelLanesAllowed = allowed; }
 void setClearSkipping(bool allowed) { clearSkippingAllowed = allowed; }
 
 void setKeptFilteredRows(bool allowed) { KeptFilteredRows::allowed = allowed; }
+
+void beginKeptFilteredRowsFrame() { KeptFilteredRows::frame.fetch_add(1, std::memory_order_relaxed); }
 
 void letGoOfKeptFilteredRows() { KeptFilteredRows::generation.fetch_add(1, std::memory_order_relaxed); }
 

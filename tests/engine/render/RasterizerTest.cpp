@@ -340,6 +340,7 @@ TEST_F(RasterizerTest, APictureDrawnAgainReadsItsKeptRowsAsFilteredAfresh)
         setWidePixelLanes(wideLanes);
         letGoOfKeptFilteredRows();
         for (std::size_t i = 0; i < std::size(drawings); ++i) {
+            beginKeptFilteredRowsFrame(); // a drawing a frame
             QuadDraw q = wholeTexture(drawings[i].texture,
                                       Affine::translation(drawings[i].at.x, drawings[i].at.y) * Affine::scaling(1.6875f, 1.6875f));
             q.modulate = {1, 1, 1, drawings[i].opacity};
@@ -357,6 +358,22 @@ TEST_F(RasterizerTest, APictureDrawnAgainReadsItsKeptRowsAsFilteredAfresh)
     }
     setWidePixelLanes(true);
     for (Texture* t : {first, second, opaque}) t->release();
+}
+
+TEST_F(RasterizerTest, APicturePulsingKeepsNoRows)
+{
+    // A pulse comes back to the same sizes, but never to the size of the frame before: keeping
+    // its rows would fill memory with rows read once.
+    Texture* picture = retainedTexture(noiseFrame(300, 40, 34, false));
+    Frame frame = noiseFrame(600, 120, 99, false);
+    letGoOfKeptFilteredRows();
+    for (int i = 0; i < 12; ++i) {
+        beginKeptFilteredRowsFrame();
+        const float scale = i % 3 == 0 ? 1.6875f : i % 3 == 1 ? 1.75f : 1.8125f;
+        Rasterizer(frame).drawQuad(wholeTexture(picture, Affine::translation(10.3f, 20.6f) * Affine::scaling(scale, scale)));
+    }
+    EXPECT_EQ(keptFilteredRowBytes(), 0u);
+    picture->release();
 }
 
 TEST_F(RasterizerTest, BlendModesMatchHandComputedValues)
