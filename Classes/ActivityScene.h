@@ -6,8 +6,8 @@
 
 #include "ActivitySceneCatalog.h"
 
-#include "core/Layer.h"
-#include "director/Touch.h"
+#include "scene/Layer.h"
+#include "scene/Touch.h"
 
 #include <string>
 

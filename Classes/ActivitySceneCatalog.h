@@ -2,7 +2,7 @@
 // ActivityScene at set-up, on arrival and when a button is pressed.
 #pragma once
 
-#include "core/Vec2.h"
+#include "base/Vec2.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // in that order; index 0 is unused). Positions and offsets are design units.
 #pragma once
 
-#include "core/Vec2.h"
+#include "base/Vec2.h"
 
 namespace babyshopping {
 

@@ -3,7 +3,7 @@
 #include "MainMenu.h"
 
 #include "audio/AudioEngine.h"
-#include "core/Scene.h"
+#include "scene/Scene.h"
 #include "director/Director.h"
 #include "platform/Settings.h"
 

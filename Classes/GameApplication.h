@@ -2,7 +2,7 @@
 // stop and start the frames and the sound.
 #pragma once
 
-#include "platform/Application.h"
+#include "director/Application.h"
 
 class GameApplication : public engine::Application {
 public:

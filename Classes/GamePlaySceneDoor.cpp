@@ -3,10 +3,10 @@
 #include "Music.h"
 #include "Utils.h"
 
-#include "action/Actions.h"
-#include "core/ImageButton.h"
-#include "core/Sprite.h"
-#include "director/Touch.h"
+#include "scene/Actions.h"
+#include "scene/ImageButton.h"
+#include "scene/Sprite.h"
+#include "scene/Touch.h"
 
 #include <cstdio>
 

@@ -5,14 +5,14 @@
 #include "SavePhotoScene.h"
 #include "Utils.h"
 
-#include "action/Actions.h"
-#include "core/Menu.h"
-#include "core/ParticleEmitter.h"
-#include "core/Sprite.h"
+#include "scene/Actions.h"
+#include "scene/Menu.h"
+#include "scene/ParticleEmitter.h"
+#include "scene/Sprite.h"
 #include "director/Director.h"
-#include "director/Touch.h"
+#include "scene/Touch.h"
 #include "platform/Log.h"
-#include "render/RenderTarget.h"
+#include "scene/RenderTarget.h"
 
 #include <string>
 

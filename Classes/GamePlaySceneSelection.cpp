@@ -5,9 +5,9 @@
 #include "Music.h"
 #include "Utils.h"
 
-#include "core/Sprite.h"
+#include "scene/Sprite.h"
 #include "director/Director.h"
-#include "director/Touch.h"
+#include "scene/Touch.h"
 
 engine::Scene* GamePlaySceneSelection::scene() { return sceneWith(create()); }
 

@@ -3,12 +3,12 @@
 #include "Music.h"
 #include "Utils.h"
 
-#include "action/Actions.h"
-#include "core/ImageButton.h"
-#include "core/ParticleEmitter.h"
-#include "core/ProgressBar.h"
-#include "core/Sprite.h"
-#include "director/Touch.h"
+#include "scene/Actions.h"
+#include "scene/ImageButton.h"
+#include "scene/ParticleEmitter.h"
+#include "scene/ProgressBar.h"
+#include "scene/Sprite.h"
+#include "scene/Touch.h"
 
 #include <cstdio>
 #include <string>

@@ -2,7 +2,7 @@
 // Positions are design units.
 #pragma once
 
-#include "core/Vec2.h"
+#include "base/Vec2.h"
 
 namespace indoor {
 

@@ -1,7 +1,7 @@
 // One registration of a host callback: what to call, under which name and group, on what.
 #pragma once
 
-#include "core/Node.h"
+#include "scene/Node.h"
 
 #include <functional>
 #include <string>

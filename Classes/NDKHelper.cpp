@@ -1,10 +1,10 @@
 #include "NDKHelper.h"
 
-#include "action/CallFuncND.h"
-#include "action/Sequence.h"
-#include "core/Array.h"
-#include "core/Dictionary.h"
-#include "core/String.h"
+#include "scene/CallFuncND.h"
+#include "scene/Sequence.h"
+#include "base/Array.h"
+#include "base/Dictionary.h"
+#include "base/String.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 

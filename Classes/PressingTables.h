@@ -3,7 +3,7 @@
 // unused). Positions and offsets are design units.
 #pragma once
 
-#include "core/Vec2.h"
+#include "base/Vec2.h"
 
 namespace pressing {
 

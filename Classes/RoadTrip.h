@@ -5,7 +5,7 @@
 
 #include "ActivityScene.h"
 
-#include "core/Vec2.h"
+#include "base/Vec2.h"
 
 namespace engine {
 class Sprite;

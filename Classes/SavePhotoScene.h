@@ -2,7 +2,7 @@
 // button that hands it to the gallery and a home button back to the main menu.
 #pragma once
 
-#include "core/Layer.h"
+#include "scene/Layer.h"
 
 namespace engine {
 class ImageButton;

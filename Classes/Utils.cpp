@@ -1,6 +1,6 @@
 #include "Utils.h"
 
-#include "core/Dictionary.h"
+#include "base/Dictionary.h"
 #include "director/Director.h"
 #include "platform/Log.h"
 

@@ -1,7 +1,7 @@
 // The 960 x 640 design space mapped proportionally onto the window, per axis.
 #pragma once
 
-#include "core/Node.h"
+#include "scene/Node.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 
 #include "GarmentGroups.h"
 
-#include "core/Vec2.h"
+#include "base/Vec2.h"
 
 namespace washingmachine {
 

@@ -2,8 +2,8 @@
 
 #include "NDKHelper.h"
 
-#include "core/Dictionary.h"
-#include "core/String.h"
+#include "base/Dictionary.h"
+#include "base/String.h"
 #include "director/Director.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"

@@ -2,7 +2,7 @@
 // towards its bottom edge so that the banner fits above it.
 #pragma once
 
-#include "core/Layer.h"
+#include "scene/Layer.h"
 
 class loadBanner : public engine::Layer {
 public:

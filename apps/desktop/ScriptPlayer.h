@@ -6,8 +6,8 @@
 
 #include "ScriptCommand.h"
 
-#include "core/Vec2.h"
-#include "director/Touch.h"
+#include "base/Vec2.h"
+#include "scene/Touch.h"
 
 #include <deque>
 #include <functional>

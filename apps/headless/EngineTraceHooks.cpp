@@ -4,7 +4,7 @@
 
 #include "audio/AudioEngine.h"
 #include "audio/recording/RecordingAudioEngine.h"
-#include "core/Scene.h"
+#include "scene/Scene.h"
 #include "director/Director.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"

@@ -5,9 +5,9 @@
 #include "Utils.h"
 
 #include "audio/recording/RecordingAudioEngine.h"
-#include "core/NodeQuery.h"
-#include "core/ParticleEmitter.h"
-#include "core/Scene.h"
+#include "scene/NodeQuery.h"
+#include "scene/ParticleEmitter.h"
+#include "scene/Scene.h"
 #include "director/Director.h"
 #include "platform/FileSystem.h"
 #include "platform/HostChannel.h"

@@ -8,7 +8,7 @@
 #include "TraceWriter.h"
 #include "EngineTraceHooks.h"
 
-#include "core/Vec2.h"
+#include "base/Vec2.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 #include <string>

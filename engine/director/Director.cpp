@@ -1,9 +1,9 @@
 #include "director/Director.h"
 
-#include "action/ActionManager.h"
-#include "action/Scheduler.h"
-#include "core/AutoreleasePool.h"
-#include "core/Scene.h"
+#include "scene/ActionManager.h"
+#include "scene/Scheduler.h"
+#include "base/AutoreleasePool.h"
+#include "scene/Scene.h"
 #include "render/BandPool.h"
 #include "render/Rasterizer.h"
 #include "render/TextureCache.h"
@@ -33,6 +33,9 @@ Director& Director::instance()
 Director::Director() : renderThreads_(defaultRenderThreads())
 {
     frame_.resize(static_cast<int>(winSize_.width), static_cast<int>(winSize_.height));
+    // The nodes reach the window's size and the touch handlers through the stage.
+    Stage::instance().setWinSize(winSize_);
+    Stage::instance().setTouchRegistry(&touches_);
 }
 
 Director::~Director() = default;
@@ -69,6 +72,7 @@ void Director::setFrameSize(float width, float height)
 {
     // A window has at least one pixel; zero or negative sizes are clamped to it.
     winSize_ = Size(std::max(1.f, width), std::max(1.f, height));
+    Stage::instance().setWinSize(winSize_);
     frame_.resize(static_cast<int>(winSize_.width), static_cast<int>(winSize_.height));
 }
 

@@ -1,7 +1,7 @@
 // The director: window size, the frame loop, the running scene and its fade replacement.
 #pragma once
 
-#include "core/Size.h"
+#include "base/Size.h"
 #include "director/TouchDispatcher.h"
 #include "render/DrawList.h"
 #include "render/Frame.h"

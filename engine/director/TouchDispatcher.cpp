@@ -1,6 +1,6 @@
 #include "director/TouchDispatcher.h"
 
-#include "director/TouchHandler.h"
+#include "scene/TouchHandler.h"
 
 #include <algorithm>
 

@@ -1,7 +1,8 @@
 // Targeted touch dispatch: handlers by priority, claiming and swallowing, multi-touch by id.
 #pragma once
 
-#include "director/Touch.h"
+#include "scene/Stage.h"
+#include "scene/Touch.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,16 +13,16 @@ namespace engine {
 
 class TouchHandler;
 
-class TouchDispatcher {
+class TouchDispatcher : public TouchRegistry {
 public:
     // Lower priorities are asked first; of equal priorities the handler registered later is
     // asked first. A swallowing handler that claims a touch stops the offer of its began-event.
     // Does not take ownership. Registering a handler again replaces its priority and swallow
     // flag and counts as a new registration. During a dispatch the change takes effect after it.
-    void addTargetedHandler(TouchHandler* handler, int priority, bool swallows);
+    void addTargetedHandler(TouchHandler* handler, int priority, bool swallows) override;
     // The handler gets no more events at once, even for touches it claimed; the list itself
     // changes after the running dispatch. Unknown handlers are ignored.
-    void removeHandler(TouchHandler* handler);
+    void removeHandler(TouchHandler* handler) override;
     void removeAllHandlers();
     bool hasHandler(const TouchHandler* handler) const;
     std::size_t handlerCount() const;

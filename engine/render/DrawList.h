@@ -5,7 +5,7 @@
 // before it began may start from the picture of that beginning (see StillPrefix).
 #pragma once
 
-#include "core/Color.h"
+#include "base/Color.h"
 #include "render/BlendMode.h"
 #include "render/QuadSpans.h"
 #include "render/RasterKernels.h"

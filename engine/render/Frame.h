@@ -1,7 +1,7 @@
 // An RGBA8 picture in memory with premultiplied alpha; row 0 is the top row.
 #pragma once
 
-#include "core/Color.h"
+#include "base/Color.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // it, with half-open edges so that quads sharing an edge split its pixels between them.
 #pragma once
 
-#include "core/Vec2.h"
+#include "base/Vec2.h"
 
 namespace engine {
 

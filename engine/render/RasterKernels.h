@@ -2,7 +2,7 @@
 // (opaque copies, unrotated and rotated quads in fixed point) that must match it.
 #pragma once
 
-#include "core/Color.h"
+#include "base/Color.h"
 #include "render/BlendMode.h"
 
 #include <cstddef>

@@ -1,9 +1,9 @@
 // Software drawing of textured and solid quads into a Frame.
 #pragma once
 
-#include "core/Affine.h"
-#include "core/Color.h"
-#include "core/Rect.h"
+#include "base/Affine.h"
+#include "base/Color.h"
+#include "base/Rect.h"
 #include "render/BlendMode.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 // A decoded picture shared by sprites: premultiplied RGBA8, top row first.
 #pragma once
 
-#include "core/Rect.h"
-#include "core/Ref.h"
-#include "core/Size.h"
+#include "base/Rect.h"
+#include "base/Ref.h"
+#include "base/Size.h"
 #include "render/ClearTexelMap.h"
 #include "render/Frame.h"
 

@@ -4,12 +4,12 @@
 
 #include "NDKHelper.h"
 
-#include "core/AutoreleasePool.h"
-#include "core/Dictionary.h"
-#include "core/Layer.h"
-#include "core/Ref.h"
-#include "core/Scene.h"
-#include "core/String.h"
+#include "base/AutoreleasePool.h"
+#include "base/Dictionary.h"
+#include "scene/Layer.h"
+#include "base/Ref.h"
+#include "scene/Scene.h"
+#include "base/String.h"
 #include "director/Director.h"
 #include "platform/HostChannel.h"
 #include "platform/Settings.h"

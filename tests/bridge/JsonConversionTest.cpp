@@ -1,11 +1,11 @@
 // The two conversions between JSON values and the engine's dictionary, array and text.
 #include "NDKHelper.h"
 
-#include "core/Array.h"
-#include "core/AutoreleasePool.h"
-#include "core/Dictionary.h"
-#include "core/Node.h"
-#include "core/String.h"
+#include "base/Array.h"
+#include "base/AutoreleasePool.h"
+#include "base/Dictionary.h"
+#include "scene/Node.h"
+#include "base/String.h"
 
 #include <gtest/gtest.h>
 

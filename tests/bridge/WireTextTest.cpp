@@ -1,7 +1,7 @@
 // The wire text: what the game sends, and how it reads (or refuses) what the host answers.
 #include "BridgeFixture.h"
 
-#include "core/Array.h"
+#include "base/Array.h"
 
 #include "engine/platform/LogCapture.h"
 

@@ -1,7 +1,7 @@
 // --seed makes the particles of a run repeatable: every emitter created after it starts from
 // that seed.
-#include "core/AutoreleasePool.h"
-#include "core/ParticleEmitter.h"
+#include "base/AutoreleasePool.h"
+#include "scene/ParticleEmitter.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 #include "TemporaryDirectory.h"
 #include "TraceWriter.h"
 
-#include "core/Layer.h"
-#include "core/Scene.h"
+#include "scene/Layer.h"
+#include "scene/Scene.h"
 #include "director/Director.h"
-#include "director/Touch.h"
+#include "scene/Touch.h"
 
 #include <gtest/gtest.h>
 #include <jansson.h>

@@ -5,8 +5,8 @@
 
 #include "NDKHelper.h"
 
-#include "core/Node.h"
-#include "core/Scene.h"
+#include "scene/Node.h"
+#include "scene/Scene.h"
 #include "platform/Settings.h"
 
 #include <gtest/gtest.h>

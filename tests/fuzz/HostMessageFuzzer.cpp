@@ -5,11 +5,11 @@
 
 #include "NDKHelper.h"
 
-#include "core/Array.h"
-#include "core/Dictionary.h"
-#include "core/Node.h"
-#include "core/Scene.h"
-#include "core/String.h"
+#include "base/Array.h"
+#include "base/Dictionary.h"
+#include "scene/Node.h"
+#include "scene/Scene.h"
+#include "base/String.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 

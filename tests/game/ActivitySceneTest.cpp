@@ -19,13 +19,13 @@
 #include "NDKHelper.h"
 #include "Utils.h"
 
-#include "core/ImageButton.h"
-#include "core/Menu.h"
-#include "core/NodeQuery.h"
-#include "core/ParticleEmitter.h"
-#include "core/Scene.h"
+#include "scene/ImageButton.h"
+#include "scene/Menu.h"
+#include "scene/NodeQuery.h"
+#include "scene/ParticleEmitter.h"
+#include "scene/Scene.h"
 #include "director/Director.h"
-#include "director/Touch.h"
+#include "scene/Touch.h"
 #include "platform/Settings.h"
 
 #include <gtest/gtest.h>

@@ -7,10 +7,10 @@
 #include "GamePlaySceneBabyShopping.h"
 #include "Utils.h"
 
-#include "core/ImageButton.h"
-#include "core/ParticleEmitter.h"
-#include "core/Scene.h"
-#include "core/Sprite.h"
+#include "scene/ImageButton.h"
+#include "scene/ParticleEmitter.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
 
 #include <gtest/gtest.h>
 

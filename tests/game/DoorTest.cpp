@@ -6,9 +6,9 @@
 
 #include "GamePlaySceneDoor.h"
 
-#include "core/ImageButton.h"
-#include "core/Scene.h"
-#include "core/Sprite.h"
+#include "scene/ImageButton.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
 
 #include <gtest/gtest.h>
 

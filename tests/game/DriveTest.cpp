@@ -8,9 +8,9 @@
 #include "GamePlaySceneHomeToMall.h"
 #include "GamePlaySceneMallToHome.h"
 
-#include "core/ImageButton.h"
-#include "core/Scene.h"
-#include "core/Sprite.h"
+#include "scene/ImageButton.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
 #include "director/Director.h"
 
 #include <gtest/gtest.h>

@@ -8,10 +8,10 @@
 
 #include "GamePlaySceneDrying.h"
 
-#include "core/ImageButton.h"
-#include "core/Node.h"
-#include "core/ParticleEmitter.h"
-#include "core/Sprite.h"
+#include "scene/ImageButton.h"
+#include "scene/Node.h"
+#include "scene/ParticleEmitter.h"
+#include "scene/Sprite.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 
 #include "GamePlaySceneHandWash.h"
 
-#include "core/ImageButton.h"
-#include "core/ParticleEmitter.h"
-#include "core/Sprite.h"
+#include "scene/ImageButton.h"
+#include "scene/ParticleEmitter.h"
+#include "scene/Sprite.h"
 #include "director/Director.h"
 
 #include <gtest/gtest.h>

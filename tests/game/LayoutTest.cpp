@@ -3,7 +3,7 @@
 
 #include "Utils.h"
 
-#include "core/Sprite.h"
+#include "scene/Sprite.h"
 
 #include <gtest/gtest.h>
 

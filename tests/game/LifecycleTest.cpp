@@ -5,7 +5,7 @@
 #include "NativeStartup.h"
 
 #include "director/Director.h"
-#include "platform/Application.h"
+#include "director/Application.h"
 #include "platform/Settings.h"
 
 #include <gtest/gtest.h>

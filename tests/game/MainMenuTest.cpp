@@ -6,11 +6,11 @@
 #include "NDKHelper.h"
 #include "Utils.h"
 
-#include "core/ImageButton.h"
-#include "core/Menu.h"
-#include "core/ParticleEmitter.h"
-#include "core/ParticlePresets.h"
-#include "core/Scene.h"
+#include "scene/ImageButton.h"
+#include "scene/Menu.h"
+#include "scene/ParticleEmitter.h"
+#include "scene/ParticlePresets.h"
+#include "scene/Scene.h"
 #include "director/Director.h"
 #include "platform/Settings.h"
 

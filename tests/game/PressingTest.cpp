@@ -10,15 +10,15 @@
 #include "SavePhotoScene.h"
 #include "Utils.h"
 
-#include "core/Menu.h"
-#include "core/ParticleEmitter.h"
-#include "core/Scene.h"
-#include "core/Sprite.h"
+#include "scene/Menu.h"
+#include "scene/ParticleEmitter.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
 #include "director/Director.h"
-#include "director/Touch.h"
+#include "scene/Touch.h"
 #include "platform/Settings.h"
 #include "render/Image.h"
-#include "render/RenderTarget.h"
+#include "scene/RenderTarget.h"
 
 #include <gtest/gtest.h>
 

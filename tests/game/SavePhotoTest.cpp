@@ -5,9 +5,9 @@
 
 #include "SavePhotoScene.h"
 
-#include "core/ImageButton.h"
-#include "core/Scene.h"
-#include "core/Sprite.h"
+#include "scene/ImageButton.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
 #include "director/Director.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"

@@ -3,7 +3,7 @@
 #include "support/GameHarness.h"
 #include "support/SceneMoments.h"
 
-#include "core/Scene.h"
+#include "scene/Scene.h"
 #include "director/Director.h"
 #include "render/Frame.h"
 #include "render/Rasterizer.h"

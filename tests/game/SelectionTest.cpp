@@ -5,10 +5,10 @@
 
 #include "GamePlaySceneSelection.h"
 
-#include "core/Scene.h"
-#include "core/Sprite.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
 #include "director/Director.h"
-#include "director/Touch.h"
+#include "scene/Touch.h"
 
 #include <gtest/gtest.h>
 

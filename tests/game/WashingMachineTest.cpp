@@ -9,12 +9,12 @@
 #include "Utils.h"
 #include "WashingMachineTables.h"
 
-#include "core/ImageButton.h"
-#include "core/NodeQuery.h"
-#include "core/ParticleEmitter.h"
-#include "core/ProgressBar.h"
-#include "core/Sprite.h"
-#include "director/Touch.h"
+#include "scene/ImageButton.h"
+#include "scene/NodeQuery.h"
+#include "scene/ParticleEmitter.h"
+#include "scene/ProgressBar.h"
+#include "scene/Sprite.h"
+#include "scene/Touch.h"
 
 #include <gtest/gtest.h>
 

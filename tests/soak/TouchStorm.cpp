@@ -2,10 +2,10 @@
 
 #include "NativeStartup.h"
 
-#include "core/Node.h"
-#include "core/NodeQuery.h"
-#include "core/Ref.h"
-#include "core/Scene.h"
+#include "scene/Node.h"
+#include "scene/NodeQuery.h"
+#include "base/Ref.h"
+#include "scene/Scene.h"
 #include "director/Director.h"
 #include "render/TextureCache.h"
 

@@ -19,8 +19,8 @@
 #include "NativeStartup.h"
 #include "ScriptParser.h"
 
-#include "core/Ref.h"
-#include "core/Scene.h"
+#include "base/Ref.h"
+#include "scene/Scene.h"
 #include "render/TextureCache.h"
 
 #include <gtest/gtest.h>

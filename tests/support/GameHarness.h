@@ -4,8 +4,8 @@
 #pragma once
 
 #include "audio/recording/RecordingAudioEngine.h"
-#include "core/NodeQuery.h"
-#include "core/Vec2.h"
+#include "scene/NodeQuery.h"
+#include "base/Vec2.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 #include <functional>

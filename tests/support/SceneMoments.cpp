@@ -15,8 +15,8 @@
 #include "MainMenu.h"
 #include "SavePhotoScene.h"
 
-#include "core/Node.h"
-#include "core/NodeQuery.h"
+#include "scene/Node.h"
+#include "scene/NodeQuery.h"
 
 namespace pbtest {
 

@@ -2,7 +2,7 @@
 // where the aspects differ; and maps window points back to the game's points.
 #pragma once
 
-#include "core/Vec2.h"
+#include "base/Vec2.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 // counts twice. Points pass through the letterbox back into game points.
 #pragma once
 
-#include "director/Touch.h"
+#include "scene/Touch.h"
 #include "platform/desktop/LetterboxMapping.h"
 
 #include <SDL.h>

@@ -2,7 +2,7 @@
 // touches. Nothing reads a wall clock.
 #pragma once
 
-#include "core/Vec2.h"
+#include "base/Vec2.h"
 #include "render/Frame.h"
 
 namespace engine {

@@ -2,11 +2,11 @@
 // answer parsed, logged, dispatched and run at the next frame.
 #include "NDKHelper.h"
 
-#include "action/ActionManager.h"
-#include "core/AutoreleasePool.h"
-#include "core/Dictionary.h"
-#include "core/Node.h"
-#include "core/String.h"
+#include "scene/ActionManager.h"
+#include "base/AutoreleasePool.h"
+#include "base/Dictionary.h"
+#include "scene/Node.h"
+#include "base/String.h"
 #include "platform/HostChannel.h"
 #include "platform/Settings.h"
 

@@ -1,12 +1,12 @@
 // One director frame without drawing: touch delivery, scheduler, actions, pool, for scenes of
 // 100, 1,000 and 10,000 nodes each running a pulse (repeat forever of a sequence).
-#include "action/Delay.h"
-#include "action/MoveBy.h"
-#include "action/RepeatForever.h"
-#include "action/ScaleTo.h"
-#include "action/Sequence.h"
-#include "core/Layer.h"
-#include "core/Scene.h"
+#include "scene/Delay.h"
+#include "scene/MoveBy.h"
+#include "scene/RepeatForever.h"
+#include "scene/ScaleTo.h"
+#include "scene/Sequence.h"
+#include "scene/Layer.h"
+#include "scene/Scene.h"
 #include "director/Director.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #include "PeerScene.h"
 
-#include "core/AutoreleasePool.h"
+#include "base/AutoreleasePool.h"
 #include "render/Frame.h"
 #include "render/Texture.h"
 

@@ -4,7 +4,7 @@
 // alive as a full pool. Built from a design of 960 x 640 and scaled by the window height.
 #pragma once
 
-#include "core/Vec2.h"
+#include "base/Vec2.h"
 #include "render/Rasterizer.h"
 
 #include <random>

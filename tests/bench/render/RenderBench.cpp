@@ -3,7 +3,7 @@
 // rotated.
 #include "PeerScene.h"
 
-#include "core/AutoreleasePool.h"
+#include "base/AutoreleasePool.h"
 #include "render/BandPool.h"
 #include "render/DrawList.h"
 #include "render/Frame.h"

@@ -7,10 +7,10 @@
 
 #include "SavePhotoScene.h"
 
-#include "core/Node.h"
-#include "core/ParticleEmitter.h"
-#include "core/Scene.h"
-#include "core/Sprite.h"
+#include "scene/Node.h"
+#include "scene/ParticleEmitter.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
 #include "director/Director.h"
 #include "platform/Settings.h"
 #include "render/Image.h"

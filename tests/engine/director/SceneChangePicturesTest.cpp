@@ -1,9 +1,9 @@
 // What the texture cache keeps across a scene change: the pictures the new scene uses or looked
 // up stay, those only the old scene used go once it has left, none is decoded twice within one
 // scene, and registered pictures (which no file can give back) always stay.
-#include "core/AutoreleasePool.h"
-#include "core/Scene.h"
-#include "core/Sprite.h"
+#include "base/AutoreleasePool.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
 #include "director/Director.h"
 #include "platform/FileSystem.h"
 #include "render/Frame.h"

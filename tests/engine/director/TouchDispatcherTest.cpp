@@ -1,8 +1,8 @@
 // One table of touch-dispatch cases: priorities, ties, swallowing, claims, changes during a
 // dispatch and several fingers.
-#include "director/Touch.h"
+#include "scene/Touch.h"
 #include "director/TouchDispatcher.h"
-#include "director/TouchHandler.h"
+#include "scene/TouchHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The clear map of a picture, and turned pictures drawn with and without passing over what it
 // shows to be clear: the same bytes, whatever the angle, scale, blend and tint.
-#include "core/AutoreleasePool.h"
+#include "base/AutoreleasePool.h"
 #include "render/ClearTexelMap.h"
 #include "render/Frame.h"
 #include "render/RasterKernels.h"

@@ -1,7 +1,7 @@
 #include "bench/render/PeerScene.h"
 
-#include "core/AutoreleasePool.h"
-#include "core/Ref.h"
+#include "base/AutoreleasePool.h"
+#include "base/Ref.h"
 #include "render/BandPool.h"
 #include "render/DrawList.h"
 #include "render/Frame.h"

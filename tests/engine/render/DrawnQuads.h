@@ -2,7 +2,7 @@
 // and where two frames of one size part.
 #pragma once
 
-#include "core/Affine.h"
+#include "base/Affine.h"
 #include "render/Frame.h"
 #include "render/Rasterizer.h"
 #include "render/Texture.h"

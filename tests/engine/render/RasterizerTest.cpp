@@ -1,4 +1,4 @@
-#include "core/AutoreleasePool.h"
+#include "base/AutoreleasePool.h"
 #include "render/Frame.h"
 #include "render/RasterKernels.h"
 #include "render/Rasterizer.h"

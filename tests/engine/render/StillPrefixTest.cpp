@@ -1,4 +1,4 @@
-#include "core/AutoreleasePool.h"
+#include "base/AutoreleasePool.h"
 #include "render/BandPool.h"
 #include "render/DrawList.h"
 #include "render/Frame.h"

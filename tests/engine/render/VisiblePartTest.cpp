@@ -1,7 +1,7 @@
 // A sprite draws only the part of its picture that shows; the pixels must be those of the
 // whole picture drawn, under every kind of placement the game uses.
-#include "core/AutoreleasePool.h"
-#include "core/Sprite.h"
+#include "base/AutoreleasePool.h"
+#include "scene/Sprite.h"
 #include "render/Frame.h"
 #include "render/Rasterizer.h"
 #include "render/Texture.h"

@@ -1,9 +1,0 @@
-#include "action/Delay.h"
-
-namespace engine {
-
-Delay* Delay::create(float seconds) { return autoreleased(new Delay(seconds)); }
-
-FiniteTimeAction* Delay::reverse() const { return create(duration()); }
-
-} // namespace engine

@@ -1,0 +1,13 @@
+#include "scene/Action.h"
+
+namespace engine {
+
+void Action::startWithTarget(Node* target) { target_ = target; }
+
+void Action::stop() { target_ = nullptr; }
+
+void Action::step(float) {}
+
+void Action::update(float) {}
+
+} // namespace engine

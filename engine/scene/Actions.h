@@ -1,0 +1,22 @@
+// Every action of the engine, for code that builds action chains.
+#pragma once
+
+#include "scene/ActionManager.h"
+#include "scene/Blink.h"
+#include "scene/CallFunc.h"
+#include "scene/CallFuncN.h"
+#include "scene/CallFuncND.h"
+#include "scene/Delay.h"
+#include "scene/FadeIn.h"
+#include "scene/FadeOut.h"
+#include "scene/FadeTo.h"
+#include "scene/MoveBy.h"
+#include "scene/MoveTo.h"
+#include "scene/ProgressTo.h"
+#include "scene/Repeat.h"
+#include "scene/RepeatForever.h"
+#include "scene/RotateBy.h"
+#include "scene/ScaleBy.h"
+#include "scene/ScaleTo.h"
+#include "scene/Sequence.h"
+#include "scene/Spawn.h"
