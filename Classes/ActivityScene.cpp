@@ -81,7 +81,7 @@ engine::ImageButton* ActivityScene::makeButton(const char* name, const char* pic
     engine::ImageButton* button =
         engine::ImageButton::create(picture, picture, [this](engine::Ref* sender) { menuButtonCallback(sender); });
     button->setName(name);
-    button->setPosition(Utils::getWidth(designPosition.x), Utils::getHeight(designPosition.y));
+    button->setPosition(Utils::designToWindow(designPosition));
     Utils::makeMultiResolution(button);
     return button;
 }
@@ -234,7 +234,7 @@ engine::Sprite* ActivityScene::addPicture(const char* name, const char* path, fl
     engine::Sprite* sprite = engine::Sprite::create(path);
     if (name && *name) sprite->setName(name);
     if (measure == FitMeasure::BeforePlacing) Utils::makeMultiResolution(sprite);
-    sprite->setPosition(Utils::getWidth(x), Utils::getHeight(y));
+    sprite->setPosition(Utils::designToWindow({x, y}));
     if (measure == FitMeasure::AfterPlacing) Utils::makeMultiResolution(sprite);
     addChild(sprite, z);
     return sprite;

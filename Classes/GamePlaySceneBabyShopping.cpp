@@ -130,7 +130,7 @@ void GamePlaySceneBabyShopping::buy(int k)
     item->stopAllActions();
     Music::playSound(kIntoCartSound);
     reorderChild(item, kItemInCartZ);
-    const engine::Vec2 move(Utils::getWidth(kItem[k].cartMove.x), Utils::getHeight(kItem[k].cartMove.y));
+    const engine::Vec2 move = Utils::designToWindow(kItem[k].cartMove);
     item->runAction(engine::Sequence::create(engine::Delay::create(kCartDelay),
                                              engine::MoveBy::create(kCartSeconds, move),
                                              engine::CallFunc::create(this, kArrival[k])));

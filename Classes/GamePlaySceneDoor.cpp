@@ -24,8 +24,6 @@ constexpr const char* kLockSound = "Sounds/mommy-in-front-of-home/door-lock.mp3"
 constexpr const char* kFirstStepSound = "Sounds/mommy-in-front-of-home/taking-step.mp3";
 constexpr const char* kStepSound = "Sounds/tinytots-playpen/tinytots-playpen/baby-eating/milk-drink.mp3";
 
-engine::Vec2 toWindow(float x, float y) { return {Utils::getWidth(x), Utils::getHeight(y)}; }
-
 } // namespace
 
 engine::Scene* GamePlaySceneDoor::scene() { return sceneWith(create()); }
@@ -47,7 +45,7 @@ engine::Sprite* GamePlaySceneDoor::addTyre(const char* name, float x)
     // Round on every window: one scale on both axes.
     engine::Sprite* tyre = engine::Sprite::create("HomeToMall/tire.png");
     tyre->setName(name);
-    tyre->setPosition(toWindow(x, 48));
+    tyre->setPosition(Utils::designToWindow({x, 48}));
     tyre->setScale(Utils::getHeight(1));
     addChild(tyre, 2);
     return tyre;
@@ -95,10 +93,12 @@ void GamePlaySceneDoor::openDoor()
     doorOpened = true;
     Music::playSound(kLockSound);
     doorLock->setRotation(kLockTurn);
-    doorRight->runAction(engine::Sequence::create(engine::Delay::create(kDoorDelay),
-                                                  engine::MoveBy::create(kDoorSeconds, toWindow(232, 0))));
-    doorLeft->runAction(engine::Sequence::create(engine::Delay::create(kDoorDelay),
-                                                 engine::MoveBy::create(kDoorSeconds, toWindow(-200, 0))));
+    doorRight->runAction(
+        engine::Sequence::create(engine::Delay::create(kDoorDelay),
+                                 engine::MoveBy::create(kDoorSeconds, Utils::designToWindow({232, 0}))));
+    doorLeft->runAction(
+        engine::Sequence::create(engine::Delay::create(kDoorDelay),
+                                 engine::MoveBy::create(kDoorSeconds, Utils::designToWindow({-200, 0}))));
     motherHintHand->setVisible(true);
 }
 
@@ -108,7 +108,7 @@ void GamePlaySceneDoor::walkIn()
     motherHintHand->setVisible(false);
     motherWalking = true;
     walkingMother->runAction(engine::Spawn::create(
-        engine::Sequence::create(engine::MoveBy::create(kWalkSeconds, toWindow(70, 80)),
+        engine::Sequence::create(engine::MoveBy::create(kWalkSeconds, Utils::designToWindow({70, 80})),
                                  engine::CallFunc::create(this, &GamePlaySceneDoor::originalpos)),
         engine::CallFunc::create(this, &GamePlaySceneDoor::animateFidder),
         engine::ScaleTo::create(kShrinkSeconds, Utils::getWidth(kInsideScale), Utils::getHeight(kInsideScale))));

@@ -41,8 +41,6 @@ const Scene::Member kLanding[kGarments + 1] = {
     &Scene::makefalsee, &Scene::makefalsee1, &Scene::makefalsee2, &Scene::makefalsee3, nullptr,
 };
 
-engine::Vec2 designPoint(engine::Vec2 p) { return {Utils::getWidth(p.x), Utils::getHeight(p.y)}; }
-
 std::string garmentName(int k) { return "garments[" + std::to_string(k) + "]"; }
 
 } // namespace
@@ -87,7 +85,7 @@ void GamePlaySceneDrying::setUpElements()
     sun = engine::Sprite::create("MainMenu/sun-out.png");
     sun->setName("sun");
     sun->setScale(Utils::getWidth(1));
-    sun->setPosition(Utils::getWidth(799.5f), Utils::getHeight(556));
+    sun->setPosition(Utils::designToWindow({799.5f, 556}));
     addChild(sun, kSkyZ);
     sun->runAction(engine::RepeatForever::create(engine::RotateBy::create(kSunTurnSeconds, kSunTurnDegrees)));
 
@@ -152,7 +150,7 @@ void GamePlaySceneDrying::hang(int k)
     if (k == lastOfGroup(k)) isEngaged = true;
     garment->runAction(engine::Spawn::create(
         engine::Sequence::create(engine::Delay::create(kHangDelay),
-                                 engine::MoveBy::create(kHangSeconds, designPoint(kGarment[k].hangMove)),
+                                 engine::MoveBy::create(kHangSeconds, Utils::designToWindow(kGarment[k].hangMove)),
                                  engine::CallFunc::create(this, kArrival[k])),
         engine::ScaleTo::create(kHangScaleSeconds, Utils::getWidth(kHangScale), Utils::getHeight(kHangScale))));
 }
@@ -171,7 +169,7 @@ void GamePlaySceneDrying::touchMoved(engine::Touch* touch)
         garment->setPosition(l);
         const engine::Sprite* basket = isWhite(k) ? whiteBasketBack : colourBasketBack;
         if (!garment->boundingBox().intersectsRect(basket->boundingBox())) continue;
-        garment->setPosition(designPoint(kGarment[k].returnSpot));
+        garment->setPosition(Utils::designToWindow(kGarment[k].returnSpot));
         dragging[k] = false;
         canReturn[k] = false;
         land(k);
@@ -210,7 +208,7 @@ void GamePlaySceneDrying::arrived(int k)
     // night falls.
     nightSplash->runAction(
         engine::Sequence::create(engine::Delay::create(kNightDelay), engine::CallFunc::create(this, &Scene::night)));
-    sun->runAction(engine::MoveBy::create(kSunSetSeconds, designPoint(kSunSet)));
+    sun->runAction(engine::MoveBy::create(kSunSetSeconds, Utils::designToWindow(kSunSet)));
 }
 
 void GamePlaySceneDrying::night()

@@ -96,16 +96,14 @@ constexpr const char* kBucketPrompt = "Sounds/hand-wash/speaking/drop-in-water-b
 constexpr int kStreamLastFrameFrom = 4; // the stream stops after showing frame 4 + 2
 constexpr int kPowderFrames = 5;
 
-engine::Vec2 design(engine::Vec2 p) { return {Utils::getWidth(p.x), Utils::getHeight(p.y)}; }
-
-void placeAt(engine::Node* node, engine::Vec2 designPoint) { node->setPosition(design(designPoint)); }
+void placeAt(engine::Node* node, engine::Vec2 designPoint) { node->setPosition(Utils::designToWindow(designPoint)); }
 
 // One round of the rub's motion: wait, move by the offset, wait, move back.
 engine::Sequence* rubRound(engine::Vec2 offset, std::vector<engine::FiniteTimeAction*> after = {})
 {
     std::vector<engine::FiniteTimeAction*> steps{
-        engine::Delay::create(0.5f), engine::MoveBy::create(0.5f, design(offset)), engine::Delay::create(1.f),
-        engine::MoveBy::create(0.5f, design(-offset))};
+        engine::Delay::create(0.5f), engine::MoveBy::create(0.5f, Utils::designToWindow(offset)),
+        engine::Delay::create(1.f), engine::MoveBy::create(0.5f, Utils::designToWindow(-offset))};
     steps.insert(steps.end(), after.begin(), after.end());
     return engine::Sequence::create(steps);
 }
@@ -315,7 +313,8 @@ void GamePlaySceneHandWash::trySendToTable(int k, engine::Vec2 at)
     if (k > 1) inBucket[k - 1] = false;
     Music::playSound(kPutOnTable);
     garment->runAction(engine::Spawn::create(
-        engine::Sequence::create(engine::Delay::create(0.5f), engine::MoveBy::create(1.5f, design(entry.tableMove)),
+        engine::Sequence::create(engine::Delay::create(0.5f),
+                                 engine::MoveBy::create(1.5f, Utils::designToWindow(entry.tableMove)),
                                  engine::CallFunc::create(this, kArrival[k])),
         engine::ScaleTo::create(entry.scaleSeconds, Utils::getWidth(entry.tableScale),
                                 Utils::getHeight(entry.tableScale))));
@@ -357,9 +356,9 @@ void GamePlaySceneHandWash::tryPour(engine::Sprite* bottle, bool ready, bool& po
     bottle->setRotation(180.f);
     const Member back = isWhite(groupOf) ? &Scene::bot : &Scene::bott1;
     bottle->runAction(engine::Sequence::create(
-        engine::Delay::create(0.5f), engine::MoveBy::create(2.f, design({dx, kPourDy})),
+        engine::Delay::create(0.5f), engine::MoveBy::create(2.f, Utils::designToWindow({dx, kPourDy})),
         engine::CallFunc::create(this, &GamePlaySceneHandWash::animateFidder), engine::Delay::create(2.5f),
-        engine::MoveBy::create(2.f, design({-dx, -kPourDy})), engine::CallFunc::create(this, back)));
+        engine::MoveBy::create(2.f, Utils::designToWindow({-dx, -kPourDy})), engine::CallFunc::create(this, back)));
 }
 
 void GamePlaySceneHandWash::animateFidder()

@@ -85,7 +85,7 @@ bool GamePlaySceneInDoor::touchBegan(engine::Touch* touch)
         motherWalking = true;
         walkingMother->runAction(engine::Spawn::create(
             engine::Sequence::create(
-                engine::MoveBy::create(kWalkSeconds, engine::Vec2(Utils::getWidth(kWalkX), Utils::getHeight(kWalkY))),
+                engine::MoveBy::create(kWalkSeconds, Utils::designToWindow({kWalkX, kWalkY})),
                 engine::CallFunc::create(this, &GamePlaySceneInDoor::originalpos)),
             engine::CallFunc::create(this, &GamePlaySceneInDoor::animateFidder),
             engine::ScaleTo::create(kWalkSeconds, Utils::getWidth(kFarScale), Utils::getHeight(kFarScale))));
@@ -127,7 +127,7 @@ void GamePlaySceneInDoor::originalposs1()
     shoppingBag->runAction(engine::Spawn::create(
         engine::Sequence::create(
             engine::Delay::create(kSlideDelay),
-            engine::MoveBy::create(kSlideSeconds, engine::Vec2(Utils::getWidth(kSlideX), Utils::getHeight(kSlideY))),
+            engine::MoveBy::create(kSlideSeconds, Utils::designToWindow({kSlideX, kSlideY})),
             engine::CallFunc::create(this, &GamePlaySceneInDoor::istrue)),
         engine::ScaleTo::create(kSlideSeconds, Utils::getWidth(kFarScale), Utils::getHeight(kFarScale))));
 }

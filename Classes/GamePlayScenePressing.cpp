@@ -77,8 +77,6 @@ const Member kIroningEnd[GamePlayScenePressing::kGarments + 1] = {
 
 std::string indexed(const char* field, int k) { return std::string(field) + "[" + std::to_string(k) + "]"; }
 
-engine::Vec2 designPoint(engine::Vec2 p) { return {Utils::getWidth(p.x), Utils::getHeight(p.y)}; }
-
 } // namespace
 
 engine::Scene* GamePlayScenePressing::scene() { return sceneWith(create()); }
@@ -104,7 +102,7 @@ engine::Sprite* GamePlayScenePressing::addUniformPicture(const std::string& name
     engine::Sprite* sprite = engine::Sprite::create(path);
     sprite->setName(name);
     sprite->setScale(Utils::getWidth(1));
-    sprite->setPosition(Utils::getWidth(x), Utils::getHeight(y));
+    sprite->setPosition(Utils::designToWindow({x, y}));
     addChild(sprite, z);
     return sprite;
 }
@@ -156,7 +154,7 @@ void GamePlayScenePressing::addSteam()
     steamEmitter->setStartSize(15);
     steamEmitter->setEndSize(15);
     steamEmitter->setDuration(Utils::getHeight(4));
-    steamEmitter->setPosition(Utils::getWidth(450), Utils::getHeight(150));
+    steamEmitter->setPosition(Utils::designToWindow({450, 150}));
     steamEmitter->stop();
     addChild(steamEmitter, kSteamZ);
 }
@@ -198,7 +196,7 @@ void GamePlayScenePressing::touchMoved(engine::Touch* touch)
 
 void GamePlayScenePressing::touchEnded(engine::Touch*)
 {
-    iron->setPosition(Utils::getWidth(kIronRestX), Utils::getHeight(kIronRestY));
+    iron->setPosition(Utils::designToWindow({kIronRestX, kIronRestY}));
 }
 
 // A garment goes to the stand only after the one before it in its basket has been ironed
@@ -228,7 +226,7 @@ void GamePlayScenePressing::sendToStand(int k)
     if (pressing::isColour(k)) isEngaged = true;
     garment->runAction(engine::Spawn::create(
         engine::Sequence::create(engine::Delay::create(kStandDelay),
-                                 engine::MoveBy::create(kStandSeconds, designPoint(kGarment[k].toStand)),
+                                 engine::MoveBy::create(kStandSeconds, Utils::designToWindow(kGarment[k].toStand)),
                                  engine::CallFunc::create(this, kArrival[k])),
         engine::ScaleTo::create(kStandScaleSeconds, Utils::getWidth(kStandScale), Utils::getHeight(kStandScale))));
 }
@@ -239,9 +237,9 @@ void GamePlayScenePressing::hangUp(int k)
     const pressing::GarmentSpec& entry = kGarment[k];
     engine::FiniteTimeAction* move = nullptr;
     if (entry.hangMove == pressing::HangMove::By) {
-        move = engine::MoveBy::create(kHangSeconds, designPoint(entry.hang));
+        move = engine::MoveBy::create(kHangSeconds, Utils::designToWindow(entry.hang));
     } else {
-        move = engine::MoveTo::create(kHangSeconds, designPoint(entry.hang));
+        move = engine::MoveTo::create(kHangSeconds, Utils::designToWindow(entry.hang));
     }
     garments[k]->runAction(engine::Spawn::create(
         move, engine::ScaleTo::create(kHangSeconds, Utils::getWidth(kHungScale), Utils::getHeight(kHungScale))));
@@ -264,7 +262,7 @@ void GamePlayScenePressing::ironingEnded(int k)
     ironEnabled = false;
     // Garment 1 puts the iron back; the others ring instead.
     if (k == 1) {
-        iron->setPosition(Utils::getWidth(kIronRestX), Utils::getHeight(kIronRestY));
+        iron->setPosition(Utils::designToWindow({kIronRestX, kIronRestY}));
     } else {
         Music::playSound(kHangingSound);
     }

@@ -42,8 +42,6 @@ const Machine::Member kLanding[kGarments + 1] = {
     &Machine::makefalsee, &Machine::makefalsee1, &Machine::makefalsee2, &Machine::makefalsee3, nullptr,
 };
 
-engine::Vec2 designOffset(engine::Vec2 d) { return {Utils::getWidth(d.x), Utils::getHeight(d.y)}; }
-
 std::string garmentName(int k) { return "garments[" + std::to_string(k) + "]"; }
 
 } // namespace
@@ -112,7 +110,7 @@ void GamePlaySceneWashingMachine::setUpElements()
     waterLevel->setMidpoint(engine::Vec2(0.5f, 0.f));
     waterLevel->setPercentage(0);
     Utils::makeMultiResolution(waterLevel);
-    waterLevel->setPosition(Utils::getWidth(469.5f), Utils::getHeight(176.5f));
+    waterLevel->setPosition(Utils::designToWindow({469.5f, 176.5f}));
     addChild(waterLevel, 2);
 
     celebrationBurst = addCelebrationBurst("star.png");
@@ -215,7 +213,7 @@ void GamePlaySceneWashingMachine::load(int k)
     g->stopAllActions();
     g->runAction(engine::Spawn::create(
         engine::Sequence::create(engine::Delay::create(kLoadDelay),
-                                 engine::MoveBy::create(kLoadMoveSeconds, designOffset(kGarment[k].loadMove)),
+                                 engine::MoveBy::create(kLoadMoveSeconds, Utils::designToWindow(kGarment[k].loadMove)),
                                  engine::CallFunc::create(this, kArrival[k])),
         engine::ScaleTo::create(kLoadScaleSeconds, Utils::getWidth(kLoadScale), Utils::getHeight(kLoadScale))));
 }
@@ -274,7 +272,7 @@ void GamePlaySceneWashingMachine::pour(engine::Sprite* bottle, bool& readyFlag, 
     readyFlag = false;
     bottle->setRotation(180);
     Music::playSound(kPouring);
-    const engine::Vec2 there = designOffset(p.overTray);
+    const engine::Vec2 there = Utils::designToWindow(p.overTray);
     bottle->runAction(engine::Sequence::create(
         engine::Delay::create(kPourDelay), engine::MoveBy::create(kPourMoveSeconds, there),
         engine::CallFunc::create(this, &Machine::animateFidder), engine::Delay::create(p.waitOverTray),
@@ -404,7 +402,7 @@ void GamePlaySceneWashingMachine::touchMoved(engine::Touch* touch)
         const engine::Sprite* basket = isWhite(k) ? whiteBasketBack : colourBasketBack;
         if (g->boundingBox().intersectsRect(basket->boundingBox())) {
             const engine::Vec2 spot = kGarment[k].returnSpot;
-            g->setPosition(Utils::getWidth(spot.x), Utils::getHeight(spot.y));
+            g->setPosition(Utils::designToWindow(spot));
             dragging[k] = false;
             canReturn[k] = false;
             land(k);

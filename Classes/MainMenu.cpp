@@ -69,7 +69,7 @@ engine::Sprite* MainMenu::addPicture(const char* name, const char* path, float x
 {
     engine::Sprite* sprite = engine::Sprite::create(path);
     sprite->setName(name);
-    sprite->setPosition(Utils::getWidth(x), Utils::getHeight(y));
+    sprite->setPosition(Utils::designToWindow({x, y}));
     Utils::makeMultiResolution(sprite);
     addChild(sprite, z);
     return sprite;
@@ -81,7 +81,7 @@ engine::ImageButton* MainMenu::makeButton(const char* name, const char* path, fl
     engine::ImageButton* button =
         engine::ImageButton::create(path, path, [this, handler](engine::Ref* sender) { (this->*handler)(sender); });
     button->setName(name);
-    button->setPosition(Utils::getWidth(x), Utils::getHeight(y));
+    button->setPosition(Utils::designToWindow({x, y}));
     Utils::makeMultiResolution(button);
     return button;
 }
@@ -116,13 +116,13 @@ bool MainMenu::init()
     bubbles->setStartColour(engine::Color4F{225.f, 225.f, 225.f, 0.7f});
     bubbles->setEndColour(engine::Color4F{225.f, 225.f, 225.f, 0.7f});
     bubbles->setVisible(true);
-    bubbles->setPosition(Utils::getWidth(210), Utils::getHeight(197.5f));
+    bubbles->setPosition(Utils::designToWindow({210, 197.5f}));
     bubbles->setPositionVariance(engine::Vec2(Utils::getWidth(170), Utils::getWidth(10)));
     addChild(bubbles, 7);
 
     background = engine::Sprite::create("MainMenu/bg.png");
     background->setName("background");
-    background->setPosition(Utils::getWidth(480), Utils::getHeight(320));
+    background->setPosition(Utils::designToWindow({480, 320}));
     Utils::makeFullSize(background);
     addChild(background, 0);
 
@@ -169,7 +169,7 @@ void MainMenu::loadPolicy()
     privacyButton = makeButton("privacyButton", "policy/privacyBtn.png", 0, 0, true);
     privacyMenu = engine::Menu::create({privacyButton});
     privacyMenu->setName("privacyMenu");
-    privacyMenu->setPosition(Utils::getWidth(880), Utils::getHeight(550));
+    privacyMenu->setPosition(Utils::designToWindow({880, 550}));
     addChild(privacyMenu, 15);
 
     closeButton = makeButton("closeButton", "policy/cross.png", 892, 593, true);

@@ -25,8 +25,6 @@ constexpr float kTravelSeconds = 10.5f;
 constexpr const char* kCarTapSound = "Sounds/select-2.mp3";
 constexpr const char* kEngineLoop = "Sounds/mommy-going-for-shopping/car-running.mp3";
 
-engine::Vec2 toWindow(engine::Vec2 design) { return {Utils::getWidth(design.x), Utils::getHeight(design.y)}; }
-
 } // namespace
 
 RoadTrip::RoadTrip(ActivityKind kind, const RoadTripValues& values) : ActivityScene(kind), values_(values) {}
@@ -42,7 +40,7 @@ void RoadTrip::addStartCar()
     // A plain scale, not fitted: the roll down makes up the window's factor.
     startCar = engine::Sprite::create("HomeToMall/car-1.png");
     startCar->setName("startCar");
-    startCar->setPosition(toWindow(values_.startCar));
+    startCar->setPosition(Utils::designToWindow(values_.startCar));
     startCar->setScale(kStartCarScale);
     addChild(startCar, 2);
 }
@@ -59,7 +57,7 @@ engine::Sprite* RoadTrip::addTyre(const char* name, float x)
     // Round on every window: one scale on both axes.
     engine::Sprite* tyre = engine::Sprite::create("HomeToMall/tire.png");
     tyre->setName(name);
-    tyre->setPosition(toWindow({x, kTyreY}));
+    tyre->setPosition(Utils::designToWindow({x, kTyreY}));
     tyre->setScale(Utils::getHeight(1));
     tyre->setVisible(false);
     addChild(tyre, 2);
@@ -73,7 +71,7 @@ void RoadTrip::setUpElements()
         engine::Sprite* sprite = engine::Sprite::create(strip.picture);
         sprite->setName("roadStrips[" + std::to_string(k) + "]");
         sprite->setAnchorPoint({0.f, 0.f});
-        sprite->setPosition(toWindow({strip.startX, 0.f}));
+        sprite->setPosition(Utils::designToWindow({strip.startX, 0.f}));
         Utils::makeMultiResolution(sprite);
         addChild(sprite, 0);
         roadStrips[k - 1] = sprite;
@@ -109,7 +107,7 @@ void RoadTrip::callCar()
     carCalled = true;
     // The car grows by the window's factor while it comes down.
     startCar->runAction(engine::Spawn::create(
-        engine::Sequence::create(engine::MoveBy::create(kRollSeconds, toWindow(values_.roll)),
+        engine::Sequence::create(engine::MoveBy::create(kRollSeconds, Utils::designToWindow(values_.roll)),
                                  engine::CallFunc::create(this, &RoadTrip::istrue4)),
         engine::ScaleBy::create(kRollSeconds, Utils::getWidth(1), Utils::getHeight(1))));
 }
@@ -118,7 +116,7 @@ void RoadTrip::istrue4()
 {
     carBusy = false;
     hintHand->setVisible(true);
-    hintHand->setPosition(toWindow(values_.roadHint));
+    hintHand->setPosition(Utils::designToWindow(values_.roadHint));
     startCar->setVisible(false);
     roadCar->setVisible(true);
     tyreLeft->setVisible(true);
@@ -137,7 +135,7 @@ void RoadTrip::drive()
     for (int k = 1; k <= kStripCount; ++k) {
         roadStrips[k - 1]->runAction(engine::Sequence::create(
             engine::Delay::create(kRoadDelay),
-            engine::MoveTo::create(kRoadSeconds, toWindow({values_.strips[k - 1].endX, 0.f}))));
+            engine::MoveTo::create(kRoadSeconds, Utils::designToWindow({values_.strips[k - 1].endX, 0.f}))));
     }
     runAction(engine::Sequence::create(engine::Delay::create(kTravelSeconds),
                                        engine::CallFunc::create(this, &RoadTrip::endTravel)));

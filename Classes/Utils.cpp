@@ -11,7 +11,7 @@ constexpr float kDesignHeight = 640.f;
 
 // The design mapping in its exact steps: a percentage in single precision, divided by 100
 // in double precision, narrowed back and multiplied by the window's extent.
-float designToWindow(float design, float designExtent, float windowExtent)
+float axisToWindow(float design, float designExtent, float windowExtent)
 {
     const float percent = design * 100 / designExtent;
     const double fraction = static_cast<double>(percent) / 100.0;
@@ -33,12 +33,12 @@ bool hasArea(const engine::Size& box, const char* caller, bool& reported)
 
 float Utils::getWidth(float x)
 {
-    return designToWindow(x, kDesignWidth, engine::Director::instance().winSize().width);
+    return axisToWindow(x, kDesignWidth, engine::Director::instance().winSize().width);
 }
 
 float Utils::getHeight(float y)
 {
-    return designToWindow(y, kDesignHeight, engine::Director::instance().winSize().height);
+    return axisToWindow(y, kDesignHeight, engine::Director::instance().winSize().height);
 }
 
 void Utils::makeMultiResolution(engine::Node* node)
@@ -59,6 +59,8 @@ void Utils::makeFullSize(engine::Node* node)
     node->setScaleX(win.width / box.width);
     node->setScaleY(win.height / box.height);
 }
+
+engine::Vec2 Utils::designToWindow(engine::Vec2 design) { return {getWidth(design.x), getHeight(design.y)}; }
 
 engine::Size Utils::getWinSize() { return engine::Director::instance().winSize(); }
 

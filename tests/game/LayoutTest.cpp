@@ -15,7 +15,7 @@ struct MappingCase {
     const char* what;
     int width, height;
     float x, y;           // design point or design-relative scale
-    float wantX, wantY;   // getWidth(x), getHeight(y)
+    float wantX, wantY;   // getWidth(x), getHeight(y), and the point (x, y) in the window
     float scaleX, scaleY; // what makeMultiResolution sets
 };
 
@@ -40,6 +40,9 @@ TEST_P(DesignMapping, PointsAndFittedScales)
 
     EXPECT_NEAR(Utils::getWidth(c.x), c.wantX, 1e-3);
     EXPECT_NEAR(Utils::getHeight(c.y), c.wantY, 1e-3);
+    const engine::Vec2 point = Utils::designToWindow({c.x, c.y});
+    EXPECT_NEAR(point.x, c.wantX, 1e-3);
+    EXPECT_NEAR(point.y, c.wantY, 1e-3);
     EXPECT_EQ(Utils::getWinSize(), engine::Size(c.width, c.height));
 
     // Fitting replaces any earlier scale, so fitting twice, or a node scaled before, ends
@@ -74,6 +77,7 @@ TEST(DesignMappingSteps, SinglePercentDoubleQuotientSingleProduct)
         const float percent = x * 100 / 960;
         const float expected = static_cast<float>(static_cast<double>(percent) / 100.0) * 1334.f;
         EXPECT_EQ(Utils::getWidth(x), expected) << x;
+        EXPECT_EQ(Utils::designToWindow({x, 0.f}).x, expected) << x; // a point takes the same steps
     }
 }
 

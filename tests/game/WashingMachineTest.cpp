@@ -82,8 +82,6 @@ std::vector<std::string> looks(engine::Node* layer)
     return out;
 }
 
-engine::Vec2 design(engine::Vec2 p) { return {Utils::getWidth(p.x), Utils::getHeight(p.y)}; }
-
 class WashingMachine : public ::testing::Test {
 protected:
     WashingMachine() : game(pbtest::windowOf(1280, 720)) { game.start(); }
@@ -224,7 +222,7 @@ TEST_F(WashingMachine, TouchesOutOfTurnDoNothing)
             tapOn("machineDoor");
             break;
         }
-        const engine::Vec2 point = c.point == engine::Vec2() ? centreOf(c.node) : design(c.point);
+        const engine::Vec2 point = c.point == engine::Vec2() ? centreOf(c.node) : Utils::designToWindow(c.point);
         ASSERT_TRUE(engine::NodeQuery::worldBox(game.node(c.node)).containsPoint(point)) << c.what;
         const std::string flagsBefore = progress(*layer);
         const std::vector<std::string> looksBefore = looks(layer);
@@ -261,7 +259,7 @@ TEST_F(WashingMachine, EachGarmentFliesIntoTheDrumAndHandsOnToTheNext)
         EXPECT_FALSE(layer->inMachine[k]) << k;
         at(2.6);
         EXPECT_TRUE(layer->inMachine[k]) << k;
-        const engine::Vec2 want = design(kGarment[k].start + kGarment[k].loadMove);
+        const engine::Vec2 want = Utils::designToWindow(kGarment[k].start + kGarment[k].loadMove);
         EXPECT_NEAR(g->position().x, want.x, 0.5f) << k;
         EXPECT_NEAR(g->position().y, want.y, 0.5f) << k;
         EXPECT_NEAR(g->scaleX(), Utils::getWidth(0.5f), 1e-3f) << k;
@@ -330,7 +328,7 @@ TEST_F(WashingMachine, ABottlePoursItsPowderFramesAndComesBack)
         EXPECT_FLOAT_EQ(bottle->rotation(), 180.f) << c.bottle;
         EXPECT_FALSE(white ? layer->whiteBottleReady : layer->colourBottleReady) << c.bottle;
 
-        const engine::Vec2 over = home + design(c.overTray);
+        const engine::Vec2 over = home + Utils::designToWindow(c.overTray);
         for (const PourMoment& m : kPourMoments) {
             at(m.t);
             if (m.bottle != BottleAt::OnItsWay) {
@@ -540,11 +538,11 @@ TEST_F(WashingMachine, ADragReleasedOutsideTheBasketGoesOnWithTheNextTouchOnIt)
     engine::Sprite* first = layer->garments[1];
 
     // Out of the drum to a spot on the floor far from the basket.
-    const engine::Vec2 dropped = design({520.f, 40.f});
+    const engine::Vec2 dropped = Utils::designToWindow({520.f, 40.f});
     touches.touchDown(1, engine::NodeQuery::worldBox(first).center());
     game.runFrames(1);
     EXPECT_EQ(runningActions(layer->washClock), 0) << "the first garment out stops the clock";
-    touches.touchMove(1, design({520.f, 100.f}));
+    touches.touchMove(1, Utils::designToWindow({520.f, 100.f}));
     game.runFrames(1);
     EXPECT_NEAR(first->scaleX(), Utils::getWidth(1), 1e-4f) << "back to its design size";
     touches.touchMove(1, dropped);
@@ -557,20 +555,20 @@ TEST_F(WashingMachine, ADragReleasedOutsideTheBasketGoesOnWithTheNextTouchOnIt)
     EXPECT_TRUE(layer->canReturn[1]);
 
     // A touch that begins elsewhere is not claimed and moves nothing.
-    EXPECT_FALSE(touchBegins(design({700.f, 420.f})));
-    touches.touchDown(2, design({700.f, 420.f}));
+    EXPECT_FALSE(touchBegins(Utils::designToWindow({700.f, 420.f})));
+    touches.touchDown(2, Utils::designToWindow({700.f, 420.f}));
     game.runFrames(1);
-    touches.touchMove(2, design({kWhiteBasketX, kWhiteBasketY}));
+    touches.touchMove(2, Utils::designToWindow({kWhiteBasketX, kWhiteBasketY}));
     game.runFrames(1);
-    touches.touchUp(2, design({kWhiteBasketX, kWhiteBasketY}));
+    touches.touchUp(2, Utils::designToWindow({kWhiteBasketX, kWhiteBasketY}));
     game.runFrames(1);
     EXPECT_NEAR(first->position().x, dropped.x, 0.01f);
     EXPECT_TRUE(layer->dragging[1]);
 
     // A new touch on it picks it up again and takes it home.
     ASSERT_TRUE(game.dragNode("garments[1]", kWhiteBasketX, kWhiteBasketY));
-    EXPECT_NEAR(first->position().x, design(kGarment[1].returnSpot).x, 0.01f);
-    EXPECT_NEAR(first->position().y, design(kGarment[1].returnSpot).y, 0.01f);
+    EXPECT_NEAR(first->position().x, Utils::designToWindow(kGarment[1].returnSpot).x, 0.01f);
+    EXPECT_NEAR(first->position().y, Utils::designToWindow(kGarment[1].returnSpot).y, 0.01f);
     EXPECT_FALSE(layer->dragging[1]);
     EXPECT_FALSE(layer->canReturn[1]);
     EXPECT_TRUE(layer->canReturn[2]);
@@ -616,7 +614,7 @@ TEST_F(WashingMachine, TheLastLandingsOpenTheColoursThenPulseTheNextButton)
     // Garment 10 dragged a frame at a time until it lands; the clock starts at the landing.
     engine::HeadlessPlatform& touches = game.platform();
     const engine::Vec2 from = centreOf("garments[10]");
-    const engine::Vec2 to = design({kColourBasketX, kColourBasketY});
+    const engine::Vec2 to = Utils::designToWindow({kColourBasketX, kColourBasketY});
     touches.touchDown(1, from);
     game.runFrames(1);
     ASSERT_TRUE(layer->dragging[10]);
@@ -637,7 +635,7 @@ TEST_F(WashingMachine, TheLastLandingsOpenTheColoursThenPulseTheNextButton)
     touches.touchUp(1, to);
     game.runFrames(1);
     for (int k = 6; k <= 10; ++k) {
-        const engine::Vec2 spot = design(kGarment[k].returnSpot);
+        const engine::Vec2 spot = Utils::designToWindow(kGarment[k].returnSpot);
         EXPECT_NEAR(layer->garments[k]->position().x, spot.x, 0.01f) << k;
         EXPECT_NEAR(layer->garments[k]->position().y, spot.y, 0.01f) << k;
     }
