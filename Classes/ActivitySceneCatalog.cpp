@@ -16,65 +16,65 @@
 
 namespace {
 
+using Profile = ActivitySceneProfile;
 using Step = ArrivalStep;
-
-constexpr engine::Vec2 kHome(100.f, 500.f);
-constexpr engine::Vec2 kNext(860.f, 500.f);
-constexpr engine::Vec2 kNowhere(0.f, 0.f);
 
 engine::Scene* photoFinish() { return SavePhotoScene::scene(nullptr); }
 
 const std::vector<ActivitySceneProfile>& table()
 {
     static const std::vector<ActivitySceneProfile> rows = {
-        {ActivityKind::HomeToMall, "GamePlaySceneHomeToMall",
-         {Step::Overlay, Step::OpeningSound, Step::LoadAdMob},
-         "Sounds/ambulance-scene/ambulance/when-going.mp3", "Sounds/mommy-going-for-shopping/start.mp3",
-         kHome, NextButtonUse::InMenu, kNext, nullptr, kNowhere, true, &GamePlaySceneBabyShopping::scene},
-        {ActivityKind::BabyShopping, "GamePlaySceneBabyShopping",
-         {Step::Overlay, Step::OpeningSound, Step::LoadAdMob},
-         "Sounds/shopping scene/start.mp3", "Sounds/shopping scene/turn-on-light.mp3",
-         kHome, NextButtonUse::InMenu, engine::Vec2(860.f, 55.f), nullptr, kNowhere, true,
-         &GamePlaySceneMallToHome::scene},
-        {ActivityKind::MallToHome, "GamePlaySceneMallToHome",
-         {Step::Overlay, Step::OpeningSound, Step::LoadAdMob},
-         "Sounds/coming-back-to-home/start.mp3", nullptr,
-         kHome, NextButtonUse::InMenu, kNext, nullptr, kNowhere, true, &GamePlaySceneDoor::scene},
-        {ActivityKind::Door, "GamePlaySceneDoor",
-         {Step::Overlay, Step::LoadAdMob},
-         nullptr, "Sounds/mommy-in-front-of-home/home-lock.mp3",
-         kHome, NextButtonUse::InMenu, kNext, nullptr, kNowhere, true, &GamePlaySceneInDoor::scene},
-        {ActivityKind::InDoor, "GamePlaySceneInDoor",
-         {Step::Overlay, Step::LoadAdMob},
-         nullptr, "Sounds/drop-clothes/start.mp3",
-         kHome, NextButtonUse::InMenu, kNext, nullptr, kNowhere, true, &GamePlaySceneSelection::scene},
+        Profile(ActivityKind::HomeToMall, "GamePlaySceneHomeToMall")
+            .arrivingWith({Step::Overlay, Step::OpeningSound, Step::LoadAdMob})
+            .withOpeningSound("Sounds/ambulance-scene/ambulance/when-going.mp3")
+            .withEntrancePrompt("Sounds/mommy-going-for-shopping/start.mp3")
+            .leadingTo(&GamePlaySceneBabyShopping::scene),
+        // The next button stands at the bottom right.
+        Profile(ActivityKind::BabyShopping, "GamePlaySceneBabyShopping")
+            .arrivingWith({Step::Overlay, Step::OpeningSound, Step::LoadAdMob})
+            .withOpeningSound("Sounds/shopping scene/start.mp3")
+            .withEntrancePrompt("Sounds/shopping scene/turn-on-light.mp3")
+            .withNextButtonAt({860.f, 55.f})
+            .leadingTo(&GamePlaySceneMallToHome::scene),
+        Profile(ActivityKind::MallToHome, "GamePlaySceneMallToHome")
+            .arrivingWith({Step::Overlay, Step::OpeningSound, Step::LoadAdMob})
+            .withOpeningSound("Sounds/coming-back-to-home/start.mp3")
+            .leadingTo(&GamePlaySceneDoor::scene),
+        Profile(ActivityKind::Door, "GamePlaySceneDoor")
+            .withEntrancePrompt("Sounds/mommy-in-front-of-home/home-lock.mp3")
+            .leadingTo(&GamePlaySceneInDoor::scene),
+        Profile(ActivityKind::InDoor, "GamePlaySceneInDoor")
+            .withEntrancePrompt("Sounds/drop-clothes/start.mp3")
+            .leadingTo(&GamePlaySceneSelection::scene),
         // The choice itself leads on; the home button is alone in the menu and stays enabled
         // while the scene fades out.
-        {ActivityKind::Selection, "GamePlaySceneSelection",
-         {Step::LoadAdMob, Step::Overlay},
-         nullptr, "Sounds/selection-scene/start.mp3",
-         kHome, NextButtonUse::None, kNowhere, nullptr, kNowhere, false, nullptr},
+        Profile(ActivityKind::Selection, "GamePlaySceneSelection")
+            .arrivingWith({Step::LoadAdMob, Step::Overlay})
+            .withEntrancePrompt("Sounds/selection-scene/start.mp3")
+            .withNextButton(NextButtonUse::None)
+            .keepingMenuOnExit(),
         // No "loadAdMob" here.
-        {ActivityKind::HandWash, "GamePlaySceneHandWash",
-         {Step::Overlay},
-         nullptr, "Sounds/hand-wash/speaking/start.mp3",
-         kHome, NextButtonUse::InMenu, kNext, nullptr, kNowhere, true, &GamePlaySceneDrying::scene},
+        Profile(ActivityKind::HandWash, "GamePlaySceneHandWash")
+            .arrivingWith({Step::Overlay})
+            .withEntrancePrompt("Sounds/hand-wash/speaking/start.mp3")
+            .leadingTo(&GamePlaySceneDrying::scene),
         // The home button stands at the right edge, under the next button.
-        {ActivityKind::WashingMachine, "GamePlaySceneWashingMachine",
-         {Step::LoadAdMob, Step::Overlay, Step::OpeningSound},
-         "Sounds/hang-on-wire/machine-wash/speaking/start.mp3", "Sounds/machine-wash/speaking/move-white-clothes.mp3",
-         engine::Vec2(860.f, 300.f), NextButtonUse::InMenu, kNext, nullptr, kNowhere, true,
-         &GamePlaySceneDrying::scene},
-        {ActivityKind::Drying, "GamePlaySceneDrying",
-         {Step::Overlay, Step::LoadAdMob},
-         nullptr, "Sounds/hang-on-wire/start.mp3",
-         kHome, NextButtonUse::InMenu, kNext, nullptr, kNowhere, true, &GamePlayScenePressing::scene},
+        Profile(ActivityKind::WashingMachine, "GamePlaySceneWashingMachine")
+            .arrivingWith({Step::LoadAdMob, Step::Overlay, Step::OpeningSound})
+            .withOpeningSound("Sounds/hang-on-wire/machine-wash/speaking/start.mp3")
+            .withEntrancePrompt("Sounds/machine-wash/speaking/move-white-clothes.mp3")
+            .withHomeButtonAt({860.f, 300.f})
+            .leadingTo(&GamePlaySceneDrying::scene),
+        Profile(ActivityKind::Drying, "GamePlaySceneDrying")
+            .withEntrancePrompt("Sounds/hang-on-wire/start.mp3")
+            .leadingTo(&GamePlayScenePressing::scene),
         // The camera button takes the place of the next button and opens the photo finish.
-        {ActivityKind::Pressing, "GamePlayScenePressing",
-         {Step::LoadAdMob, Step::Overlay},
-         nullptr, "Sounds/hang-in-cabinet/speaking/start.mp3",
-         kHome, NextButtonUse::CreatedOnly, kNext, "camera.png", engine::Vec2(907.5f, 395.5f), true,
-         &photoFinish},
+        Profile(ActivityKind::Pressing, "GamePlayScenePressing")
+            .arrivingWith({Step::LoadAdMob, Step::Overlay})
+            .withEntrancePrompt("Sounds/hang-in-cabinet/speaking/start.mp3")
+            .withNextButton(NextButtonUse::CreatedOnly)
+            .withCameraButton("camera.png", {907.5f, 395.5f})
+            .leadingTo(&photoFinish),
     };
     return rows;
 }

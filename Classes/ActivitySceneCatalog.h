@@ -4,6 +4,7 @@
 
 #include "base/Vec2.h"
 
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -37,20 +38,75 @@ enum class NextButtonUse {
     None,        // not made at all
 };
 
+// One scene's row. The defaults are what most scenes do: the overlay and then "loadAdMob" on
+// arrival, no sounds, the home button top left, the next button top right in the menu, no
+// camera, the menu disabled on exit, no next scene. A row sets only what differs, through the
+// chained setters below.
 struct ActivitySceneProfile {
     ActivityKind kind;
     const char* className; // also the name of the scene's layer
-    std::vector<ArrivalStep> arrival;
-    const char* openingSound;   // null: none
-    const char* entrancePrompt; // null: none
-    engine::Vec2 homePosition;  // design point
-    NextButtonUse next;
-    engine::Vec2 nextPosition;  // design point
-    const char* cameraPicture;  // null: no camera button
-    engine::Vec2 cameraPosition;
-    bool disablesMenuOnExit;
+    std::vector<ArrivalStep> arrival{ArrivalStep::Overlay, ArrivalStep::LoadAdMob};
+    const char* openingSound = nullptr;   // null: none
+    const char* entrancePrompt = nullptr; // null: none
+    engine::Vec2 homePosition{100.f, 500.f}; // design point
+    NextButtonUse next = NextButtonUse::InMenu;
+    engine::Vec2 nextPosition{860.f, 500.f}; // design point
+    const char* cameraPicture = nullptr;     // null: no camera button
+    engine::Vec2 cameraPosition{};           // design point
+    bool disablesMenuOnExit = true;
     // The scene the next (or camera) button leads to; null when none.
-    engine::Scene* (*nextScene)();
+    engine::Scene* (*nextScene)() = nullptr;
+
+    // The row of the scene of this kind, whose class (and layer) is named sceneClass.
+    ActivitySceneProfile(ActivityKind sceneKind, const char* sceneClass) : kind(sceneKind), className(sceneClass) {}
+
+    ActivitySceneProfile& arrivingWith(std::vector<ArrivalStep> steps)
+    {
+        arrival = std::move(steps);
+        return *this;
+    }
+    ActivitySceneProfile& withOpeningSound(const char* path)
+    {
+        openingSound = path;
+        return *this;
+    }
+    ActivitySceneProfile& withEntrancePrompt(const char* path)
+    {
+        entrancePrompt = path;
+        return *this;
+    }
+    ActivitySceneProfile& withHomeButtonAt(engine::Vec2 designPoint)
+    {
+        homePosition = designPoint;
+        return *this;
+    }
+    ActivitySceneProfile& withNextButton(NextButtonUse use)
+    {
+        next = use;
+        return *this;
+    }
+    ActivitySceneProfile& withNextButtonAt(engine::Vec2 designPoint)
+    {
+        nextPosition = designPoint;
+        return *this;
+    }
+    ActivitySceneProfile& withCameraButton(const char* picture, engine::Vec2 designPoint)
+    {
+        cameraPicture = picture;
+        cameraPosition = designPoint;
+        return *this;
+    }
+    // The menu stays enabled while the scene leaves.
+    ActivitySceneProfile& keepingMenuOnExit()
+    {
+        disablesMenuOnExit = false;
+        return *this;
+    }
+    ActivitySceneProfile& leadingTo(engine::Scene* (*scene)())
+    {
+        nextScene = scene;
+        return *this;
+    }
 };
 
 class ActivitySceneCatalog {
