@@ -2,6 +2,7 @@
 
 #include "HandWashTables.h"
 #include "Music.h"
+#include "PowderFlowAnimation.h"
 #include "Utils.h"
 
 #include "scene/Actions.h"
@@ -94,7 +95,6 @@ constexpr const char* kRubLoop = "Sounds/hand-wash/hand-rub.mp3";
 constexpr const char* kBucketPrompt = "Sounds/hand-wash/speaking/drop-in-water-bucket.mp3";
 
 constexpr int kStreamLastFrameFrom = 4; // the stream stops after showing frame 4 + 2
-constexpr int kPowderFrames = 5;
 
 void placeAt(engine::Node* node, engine::Vec2 designPoint) { node->setPosition(Utils::designToWindow(designPoint)); }
 
@@ -363,16 +363,7 @@ void GamePlaySceneHandWash::tryPour(engine::Sprite* bottle, bool ready, bool& po
 
 void GamePlaySceneHandWash::animateFidder()
 {
-    powderFlow->setVisible(true);
-    ++powderFrame;
-    if (powderFrame > kPowderFrames) {
-        powderFlow->setVisible(false);
-        powderFrame = 0;
-        return;
-    }
-    powderFlow->setTexture("MachineWash/surf/" + std::to_string(powderFrame) + ".png");
-    powderFlow->runAction(engine::Sequence::create(
-        engine::Delay::create(0.5f), engine::CallFunc::create(this, &GamePlaySceneHandWash::animateFidder)));
+    PowderFlowAnimation::step(powderFlow, powderFrame, this, &GamePlaySceneHandWash::animateFidder);
 }
 
 void GamePlaySceneHandWash::bottleBack(engine::Sprite* bottle)

@@ -1,6 +1,7 @@
 #include "GamePlaySceneWashingMachine.h"
 
 #include "Music.h"
+#include "PowderFlowAnimation.h"
 #include "Utils.h"
 
 #include "scene/Actions.h"
@@ -10,7 +11,6 @@
 #include "scene/Sprite.h"
 #include "scene/Touch.h"
 
-#include <cstdio>
 #include <string>
 
 using namespace washingmachine;
@@ -281,20 +281,7 @@ void GamePlaySceneWashingMachine::pour(engine::Sprite* bottle, bool& readyFlag, 
 
 void GamePlaySceneWashingMachine::animateFidder()
 {
-    powderFlow->setVisible(true);
-    ++powderFrame;
-    if (powderFrame > kPowderFrames) {
-        powderFlow->setVisible(false);
-        powderFrame = 0;
-        tapReady = true;
-        return;
-    }
-    char path[48];
-    // asset frames 1..5
-    std::snprintf(path, sizeof path, "MachineWash/surf/%d.png", static_cast<int>(powderFrame));
-    powderFlow->setTexture(path);
-    powderFlow->runAction(engine::Sequence::create(engine::Delay::create(kPowderFrameSeconds),
-                                                   engine::CallFunc::create(this, &Machine::animateFidder)));
+    if (PowderFlowAnimation::step(powderFlow, powderFrame, this, &Machine::animateFidder)) tapReady = true;
 }
 
 void GamePlaySceneWashingMachine::bot()

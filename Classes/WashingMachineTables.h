@@ -58,9 +58,6 @@ constexpr float kPourBackSeconds = 2.5f;
 inline const BottlePour kWhitePour = {"Sounds/machine-wash/speaking/white-powder.mp3", {-61.5f, 10.5f}, 2.f};
 inline const BottlePour kColourPour = {"Sounds/machine-wash/speaking/coloured-powder.mp3", {119.5f, 11.5f}, 2.5f};
 
-constexpr int kPowderFrames = 5;
-constexpr float kPowderFrameSeconds = 0.5f;
-
 // The water fill, the wash turn and each knob turn take 5 s.
 constexpr float kFillSeconds = 5.f;
 constexpr float kWashSeconds = 5.f;
