@@ -138,7 +138,12 @@ void ParticleEmitter::emitOne()
     const ParticleConfig& c = config_;
     const float life = spread(c.life, c.lifeVariance);
     Particle p;
-    p.position = Vec2(spread(0.f, c.positionVariance.x), spread(0.f, c.positionVariance.y));
+    // One draw per statement: C++ leaves the order of the arguments of one call open, and
+    // compilers differ (x86-64's GCC takes the last first, arm64's the first). The offset's
+    // y is drawn before its x, as the game's pictures were first made.
+    const float offsetY = spread(0.f, c.positionVariance.y);
+    const float offsetX = spread(0.f, c.positionVariance.x);
+    p.position = Vec2(offsetX, offsetY);
     const float angle = spread(c.angle, c.angleVariance) * static_cast<float>(M_PI / 180.0);
     const float speed = spread(c.speed, c.speedVariance);
     p.velocity = Vec2(std::cos(angle) * speed, std::sin(angle) * speed);
@@ -146,6 +151,8 @@ void ParticleEmitter::emitOne()
     const float endSize = c.endSize == ParticleConfig::kSameAsStart
                               ? startSize
                               : std::max(0.f, spread(c.endSize, c.endSizeVariance));
+    // A braced list is evaluated left to right on every compiler, so each colour's four draws
+    // keep their order (r, g, b, a) without locals.
     const Color4F start{spread(c.startColour.r, c.startColourVariance.r),
                         spread(c.startColour.g, c.startColourVariance.g),
                         spread(c.startColour.b, c.startColourVariance.b),

@@ -157,6 +157,28 @@ TEST_F(ParticleEmitterTest, TheSameSeedGivesTheSameParticles)
     EXPECT_NE(positions(7), positions(8));
 }
 
+TEST_F(ParticleEmitterTest, ASeededEmitterPlacesItsParticlesWhereItAlwaysHas)
+{
+    // Start offsets of the first particles of seed 7, born at once and not yet moved. Each
+    // particle draws its life, then its offset's y, then its x: drawing x first (as arm64's
+    // compiler would for two draws in one call) moves every bubble of the menu.
+    ParticleConfig c;
+    c.totalParticles = 4;
+    c.duration = 0.f;
+    c.life = 1.f;
+    c.positionVariance = Vec2(100.f, 50.f);
+    ParticleEmitter* e = ParticleEmitter::create(c);
+    e->setSeed(7);
+    e->update(kStep);
+    ASSERT_EQ(e->particleCount(), 4u);
+    const Vec2 expected[] = {{55.983757f, -27.2660904f}, {35.8459969f, 2.77647924f},
+                             {-95.0201569f, -23.7416229f}, {33.8026505f, -14.2524767f}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(e->particles()[i].position.x, expected[i].x) << "particle " << i;
+        EXPECT_EQ(e->particles()[i].position.y, expected[i].y) << "particle " << i;
+    }
+}
+
 TEST_F(ParticleEmitterTest, ParticlesWithoutLifeAreNeverBorn)
 {
     // The hand-wash burst: life 0 with variance 1.34, so about half the draws have no life.
