@@ -4,7 +4,7 @@
 // window and full screen with bars.
 #include "DesktopTestDirectory.h"
 
-#include "platform/desktop/LetterboxMapping.h"
+#include "platform/LetterboxMapping.h"
 #include "render/Image.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // with black bars where the window's aspect differs from the game's.
 #pragma once
 
-#include "platform/desktop/LetterboxMapping.h"
+#include "platform/LetterboxMapping.h"
 #include "render/Frame.h"
 
 #include <SDL.h>

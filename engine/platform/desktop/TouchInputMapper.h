@@ -5,7 +5,7 @@
 #pragma once
 
 #include "scene/Touch.h"
-#include "platform/desktop/LetterboxMapping.h"
+#include "platform/LetterboxMapping.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "platform/desktop/LetterboxMapping.h"
+#include "platform/LetterboxMapping.h"
 
 #include <algorithm>
 #include <cmath>

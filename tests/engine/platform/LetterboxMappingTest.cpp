@@ -1,5 +1,5 @@
 // The frame fitted into windows of other sizes, and window points mapped back to game points.
-#include "platform/desktop/LetterboxMapping.h"
+#include "platform/LetterboxMapping.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-// Fits the game's frame into a window of another size: one uniform scale, centred, with bars
-// where the aspects differ; and maps window points back to the game's points.
+// Fits the game's frame into a window (or the device's surface) of another size: one uniform
+// scale, centred, with bars where the aspects differ; and maps window points back to the
+// game's points.
 #pragma once
 
 #include "base/Vec2.h"
