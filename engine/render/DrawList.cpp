@@ -2,6 +2,7 @@
 
 #include "render/BandPool.h"
 #include "render/Frame.h"
+#include "render/KeptFilteredRows.h"
 #include "render/StillPrefix.h"
 #include "render/Texture.h"
 

@@ -5,7 +5,6 @@
 #include "base/Color.h"
 #include "render/BlendMode.h"
 
-#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -54,13 +53,5 @@ void setClearSkipping(bool allowed);
 // Lets a large magnified picture drawn again where it was across read its rows as filtered the
 // time before (the default), or filter them afresh each time; the pixel tests compare both.
 void setKeptFilteredRows(bool allowed);
-// A new frame begins: a picture's rows are kept when it is drawn as it was in the frame before,
-// and let go when a frame passes without it.
-void beginKeptFilteredRowsFrame();
-// Has every drawing thread let go of the rows it keeps, at its next quad: told when pictures
-// are let go of, since rows kept for a picture that is gone are never read again.
-void letGoOfKeptFilteredRows();
-// The bytes of filtered rows the calling thread keeps for such pictures.
-std::size_t keptFilteredRowBytes();
 
 } // namespace engine

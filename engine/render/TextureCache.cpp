@@ -3,7 +3,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "render/Image.h"
-#include "render/RasterKernels.h"
+#include "render/KeptFilteredRows.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 #include "director/Director.h"
 #include "platform/Settings.h"
 #include "render/Image.h"
-#include "render/RasterKernels.h"
+#include "render/KeptFilteredRows.h"
 #include "render/TextureCache.h"
 
 #include <benchmark/benchmark.h>

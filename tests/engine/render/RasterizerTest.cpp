@@ -1,5 +1,6 @@
 #include "base/AutoreleasePool.h"
 #include "render/Frame.h"
+#include "render/KeptFilteredRows.h"
 #include "render/RasterKernels.h"
 #include "render/Rasterizer.h"
 #include "render/Texture.h"
