@@ -11,6 +11,7 @@ packages=(
   libcairo2-dev fonts-dejavu-core
   espeak-ng sox libsox-fmt-mp3 lame
   libsdl2-dev libsdl2-mixer-dev
+  libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   openjdk-17-jdk-headless
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
   xvfb x11-apps imagemagick xfonts-base xdg-utils

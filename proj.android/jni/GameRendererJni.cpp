@@ -3,12 +3,26 @@
 #include "JniEntryGuard.h"
 #include "NativeStartup.h"
 
+#include "director/Director.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "platform/android/GlesFramePresenter.h"
 #include "platform/android/JavaString.h"
 
 #include <jni.h>
+
+namespace {
+
+// The frame on the host's GL surface, for as long as the library is loaded. With no current
+// GL context (a JVM on a machine without a display) it draws nothing, and the game runs on.
+engine::GlesFramePresenter& presenter()
+{
+    static engine::GlesFramePresenter surface;
+    return surface;
+}
+
+} // namespace
 
 extern "C" {
 
@@ -33,18 +47,27 @@ Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeSetPaths(JNIEnv* env, jclass, 
     });
 }
 
-// The drawing surface exists (first start or re-created), in pixels.
+// The drawing surface exists (first start, re-created, or of a new size), in pixels. The
+// first call starts the game; later ones keep it, and the presenter makes its GL objects
+// again only when the context they lived in was lost.
 JNIEXPORT void JNICALL
 Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height)
 {
-    pebblebrook::guarded("nativeInit", [=] { pebblebrook::initRenderer(width, height); });
+    pebblebrook::guarded("nativeInit", [=] {
+        pebblebrook::initRenderer(width, height);
+        presenter().attach(width, height);
+    });
 }
 
-// One frame; seconds is the time since the previous frame, measured by the host.
+// One frame; seconds is the time since the previous frame, measured by the host, which swaps
+// the surface's buffers after this returns.
 JNIEXPORT void JNICALL
 Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeRender(JNIEnv*, jclass, jdouble seconds)
 {
-    pebblebrook::guarded("nativeRender", [=] { pebblebrook::renderFrame(seconds); });
+    pebblebrook::guarded("nativeRender", [=] {
+        pebblebrook::renderFrame(seconds);
+        presenter().present(engine::Director::instance().frame());
+    });
 }
 
 JNIEXPORT void JNICALL

@@ -22,7 +22,9 @@ EglOffscreenContext::~EglOffscreenContext()
 {
     if (display_ == EGL_NO_DISPLAY) return;
     destroyContext();
-    eglTerminate(display_);
+    // The display stays initialised until the process ends (the next fixture gets the same
+    // one): Mesa's driver, unloaded by eglTerminate, leaves a few allocations that the leak
+    // checker then finds and can no longer name.
     eglReleaseThread();
 }
 

@@ -25,9 +25,10 @@ void main()
 
 // Premultiplied bytes (c, a) to straight ones: s = round(255 c / a) with halves rounded up,
 // at most 255; alpha kept; a transparent pixel (a = 0) becomes 0, 0, 0, 0. The bytes are
-// recovered as whole numbers, and the quotient floored is (255 c + a / 2 + 1/2) / a, never
-// nearer than 1/510 to a whole number, so float rounding cannot move it: the same bytes as
-// that rule worked out on the processor. Without high precision in fragment shaders
+// recovered as whole numbers, and the quotient floored is (255 c + floor(a / 2) + 1/2) / a,
+// never nearer than 1/510 to a whole number, so float rounding (a division done as a
+// reciprocal and a product, say) cannot move it: the same bytes as that rule worked out on
+// the processor. No branch: a = 0 divides by 1 and is multiplied out. Without high precision in fragment shaders
 // (some old GPUs; 255 * 255 is beyond medium precision) the plain quotient is used: exact for
 // opaque pixels, within one step for the rest.
 const char* const kFragmentShader = R"(
@@ -43,12 +44,8 @@ void main()
     vec4 texel = texture2D(uFrame, vTexCoord);
 #ifdef GL_FRAGMENT_PRECISION_HIGH
     vec4 bytes = floor(texel * 255.0 + 0.5);
-    if (bytes.a == 0.0) {
-        gl_FragColor = vec4(0.0);
-    } else {
-        vec3 straight = floor((bytes.rgb * 255.0 + floor(bytes.a * 0.5) + 0.5) / bytes.a);
-        gl_FragColor = vec4(min(straight, 255.0) / 255.0, texel.a);
-    }
+    vec3 straight = floor((bytes.rgb * 255.0 + floor(bytes.a * 0.5) + 0.5) / max(bytes.a, 1.0));
+    gl_FragColor = vec4(min(straight, 255.0) * (step(0.5, bytes.a) / 255.0), texel.a);
 #else
     gl_FragColor = texel.a == 0.0 ? vec4(0.0) : vec4(min(texel.rgb / texel.a, 1.0), texel.a);
 #endif
