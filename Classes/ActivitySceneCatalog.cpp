@@ -12,7 +12,9 @@
 #include "GamePlaySceneWashingMachine.h"
 #include "SavePhotoScene.h"
 
-#include <cassert>
+#include "base/Check.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -83,11 +85,11 @@ const std::vector<ActivitySceneProfile>& table()
 
 const ActivitySceneProfile& ActivitySceneCatalog::profile(ActivityKind kind)
 {
-    for (const ActivitySceneProfile& row : table()) {
-        if (row.kind == kind) return row;
-    }
-    assert(false && "every activity kind has a row");
-    return table().front();
+    const std::vector<ActivitySceneProfile>& rows = table();
+    const auto row = std::find_if(rows.begin(), rows.end(), [kind](const auto& r) { return r.kind == kind; });
+    // Another scene's row would give the scene that scene's buttons, sounds and way on.
+    if (!PB_CHECK(row != rows.end(), "every activity kind has a row")) return rows.front();
+    return *row;
 }
 
 const std::vector<ActivitySceneProfile>& ActivitySceneCatalog::all() { return table(); }

@@ -1,8 +1,7 @@
 #include "base/Ref.h"
 
 #include "base/AutoreleasePool.h"
-
-#include <cassert>
+#include "base/Check.h"
 
 namespace engine {
 
@@ -16,13 +15,14 @@ Ref::~Ref() { --gLiveRefs; }
 
 void Ref::retain()
 {
-    assert(refCount_ > 0 && "retain on a released object");
+    if (!PB_CHECK(refCount_ > 0, "retain on a released object")) return;
     ++refCount_;
 }
 
 void Ref::release()
 {
-    assert(refCount_ > 0 && "release on a released object");
+    // A second release would delete the object twice.
+    if (!PB_CHECK(refCount_ > 0, "release on a released object")) return;
     if (--refCount_ == 0) delete this;
 }
 

@@ -1,10 +1,10 @@
 #include "scene/ActionManager.h"
 
+#include "base/Check.h"
 #include "scene/Action.h"
 #include "scene/Node.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace engine {
 
@@ -33,11 +33,10 @@ void ActionManager::stopSlot(Slot& slot)
 
 void ActionManager::addAction(Action* action, Node* target, bool paused)
 {
-    assert(action && target && "addAction needs an action and a target");
-    if (!action || !target) return;
+    if (!PB_CHECK(action && target, "addAction needs an action and a target")) return;
     // An action holds the progress of one run on one node; running it on a second node, or
     // twice, would corrupt both runs.
-    assert(!action->target() && "the action is already running");
+    if (!PB_CHECK(!action->target(), "the action is already running")) return;
     TargetEntry* entry = find(target);
     if (!entry) {
         entry = new TargetEntry{target, {}, paused};
@@ -45,9 +44,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
         entries_.push_back(entry);
         index_[target] = entry;
     }
-    assert(std::none_of(entry->slots.begin(), entry->slots.end(),
-                        [action](const Slot& s) { return s.action == action; }) &&
-           "the action already runs on this target");
+    const bool inASlot = std::any_of(entry->slots.begin(), entry->slots.end(),
+                                     [action](const Slot& s) { return s.action == action; });
+    if (!PB_CHECK(!inASlot, "the action already runs on this target")) return;
     action->retain();
     entry->slots.push_back(Slot{action, updates_});
     action->startWithTarget(target);
@@ -119,8 +118,7 @@ void ActionManager::resumeTarget(Node* target)
 
 void ActionManager::update(float dt)
 {
-    assert(!updating_ && "ActionManager::update is not re-entrant");
-    if (updating_) return;
+    if (!PB_CHECK(!updating_, "ActionManager::update is not re-entrant")) return;
     updating_ = true;
     BusyScope busy(*this);
     ++updates_;

@@ -1,11 +1,11 @@
 #include "scene/Node.h"
 
+#include "base/Check.h"
 #include "scene/Action.h"
 #include "scene/ActionManager.h"
 #include "scene/Scheduler.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace engine {
 
@@ -39,10 +39,12 @@ void Node::addChild(Node* child, int zOrder) { addChild(child, zOrder, child ? c
 
 void Node::addChild(Node* child, int zOrder, int tag)
 {
-    assert(child && "addChild: null child");
-    assert(child != this && "addChild: a node cannot be its own child");
-    assert(!child->parent_ && "addChild: the child already has a parent");
-    if (!child || child == this || child->parent_) return;
+    if (!PB_CHECK(child, "addChild: null child")) return;
+    if (!PB_CHECK(!child->parent_, "addChild: the child already has a parent")) return;
+    // A node under itself, however deep, would make the tree a loop that no walk leaves.
+    bool ancestor = false;
+    for (const Node* n = this; n && !ancestor; n = n->parent_) ancestor = n == child;
+    if (!PB_CHECK(!ancestor, "addChild: a node cannot be its own child or its ancestor's")) return;
 
     child->retain();
     child->zOrder_ = zOrder;
@@ -200,8 +202,7 @@ Rect Node::boundingBox() const
 
 Action* Node::runAction(Action* action)
 {
-    assert(action && "runAction: null action");
-    if (!action) return nullptr;
+    if (!PB_CHECK(action, "runAction: null action")) return nullptr;
     // Off stage the action waits; it starts when the node enters.
     ActionManager::instance().addAction(action, this, !running_ || paused_);
     return action;

@@ -1,13 +1,12 @@
 #include "scene/Repeat.h"
 
-#include <cassert>
+#include "base/Check.h"
 
 namespace engine {
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times)
 {
-    assert(action && "Repeat needs an action");
-    if (!action) return nullptr;
+    if (!PB_CHECK(action, "Repeat needs an action")) return nullptr;
     return autoreleased(new Repeat(action, times));
 }
 

@@ -1,15 +1,13 @@
 #include "scene/RepeatForever.h"
 
+#include "base/Check.h"
 #include "scene/FiniteTimeAction.h"
-
-#include <cassert>
 
 namespace engine {
 
 RepeatForever* RepeatForever::create(FiniteTimeAction* action)
 {
-    assert(action && "RepeatForever needs an action");
-    if (!action) return nullptr;
+    if (!PB_CHECK(action, "RepeatForever needs an action")) return nullptr;
     return autoreleased(new RepeatForever(action));
 }
 

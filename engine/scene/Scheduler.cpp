@@ -1,7 +1,8 @@
 #include "scene/Scheduler.h"
 
+#include "base/Check.h"
+
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 namespace engine {
@@ -29,8 +30,7 @@ Scheduler::Timer* Scheduler::find(const Node* target, const std::string& key)
 void Scheduler::schedule(Node* target, const std::string& key, std::function<void(float)> callback,
                          float interval, bool paused)
 {
-    assert(callback && "schedule needs a callback");
-    if (!callback) return;
+    if (!PB_CHECK(callback, "schedule needs a callback")) return;
     // A negative interval is a caller's slip; it means every frame.
     const double every = interval > 0.f ? interval : 0.0;
     bool targetPaused = paused;
@@ -82,8 +82,7 @@ bool Scheduler::isScheduled(const Node* target, const std::string& key) const
 
 void Scheduler::update(float dt)
 {
-    assert(!updating_ && "Scheduler::update is not re-entrant");
-    if (updating_) return;
+    if (!PB_CHECK(!updating_, "Scheduler::update is not re-entrant")) return;
     updating_ = true;
     ++updates_;
     // Index-based: callbacks may schedule more timers; removed ones are only marked.
