@@ -1,7 +1,8 @@
 // What showing a frame on the GL surface costs: the changed rows sent to the texture, the
 // quad drawn, and one pixel read back so the time includes the drawing finished. On Mesa's
 // llvmpipe (no GPU here), at the sizes of a small phone, a full-HD phone and a large tablet,
-// for a frame that changed wholly (a fade), a band of 100 changed rows, and no change at all.
+// for a frame that changed wholly (a fade), a band of 100 changed rows, and no change at all;
+// and the texture upload alone (finished with glFinish), to tell its share from the drawing's.
 #include "platform/android/GlesFramePresenter.h"
 
 #include "support/EglOffscreenContext.h"
@@ -81,6 +82,35 @@ void BM_GlesPresent(benchmark::State& state, Change change)
     state.SetLabel(gl.renderer());
 }
 
+void BM_GlesUpload(benchmark::State& state, Change change)
+{
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    pbtest::EglOffscreenContext gl;
+    std::string reason;
+    if (!gl.openDisplay(&reason) || !gl.makeContext(&reason)) {
+        state.SkipWithError(reason.c_str());
+        return;
+    }
+    engine::GlesFrameTexture texture;
+    if (!texture.create()) {
+        state.SkipWithError("no texture");
+        return;
+    }
+    const engine::Frame frames[2] = {patterned(width, height), changed(patterned(width, height), change)};
+    texture.upload(frames[0]);
+    glFinish();
+    int next = 1;
+    long rows = 0;
+    for (auto _ : state) {
+        rows += texture.upload(frames[next]).count;
+        glFinish();
+        next ^= 1;
+    }
+    state.counters["rows_sent"] = benchmark::Counter(static_cast<double>(rows),
+                                                     benchmark::Counter::kAvgIterations);
+}
+
 void sizes(benchmark::internal::Benchmark* b)
 {
     b->Args({960, 640})->Args({1920, 1080})->Args({2560, 1600});
@@ -90,6 +120,8 @@ void sizes(benchmark::internal::Benchmark* b)
 BENCHMARK_CAPTURE(BM_GlesPresent, WholeFrame, Change::WholeFrame)->Apply(sizes);
 BENCHMARK_CAPTURE(BM_GlesPresent, Band100, Change::Band100)->Apply(sizes);
 BENCHMARK_CAPTURE(BM_GlesPresent, Nothing, Change::Nothing)->Apply(sizes);
+BENCHMARK_CAPTURE(BM_GlesUpload, WholeFrame, Change::WholeFrame)->Apply(sizes);
+BENCHMARK_CAPTURE(BM_GlesUpload, Band100, Change::Band100)->Apply(sizes);
 
 } // namespace
 
