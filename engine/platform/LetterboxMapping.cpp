@@ -25,12 +25,14 @@ bool LetterboxMapping::toGame(float windowX, float windowY, Vec2* game) const
         *game = Vec2();
         return false;
     }
-    const float u = (windowX - static_cast<float>(viewport_.x)) / static_cast<float>(viewport_.width);
-    const float v = (windowY - static_cast<float>(viewport_.y)) / static_cast<float>(viewport_.height);
-    const bool inside = u >= 0.f && u < 1.f && v >= 0.f && v < 1.f;
-    const float cu = std::clamp(u, 0.f, 1.f);
-    const float cv = std::clamp(v, 0.f, 1.f);
-    *game = Vec2(cu * static_cast<float>(gameWidth_), (1.f - cv) * static_cast<float>(gameHeight_));
+    // In doubles: a window of the frame's own size gives back the very point it was given.
+    const double u = static_cast<double>(windowX) - viewport_.x;
+    const double v = static_cast<double>(windowY) - viewport_.y;
+    const bool inside = u >= 0 && u < viewport_.width && v >= 0 && v < viewport_.height;
+    const double cu = std::clamp(u, 0.0, static_cast<double>(viewport_.width));
+    const double cv = std::clamp(v, 0.0, static_cast<double>(viewport_.height));
+    *game = Vec2(static_cast<float>(cu * gameWidth_ / viewport_.width),
+                 static_cast<float>(gameHeight_ - cv * gameHeight_ / viewport_.height));
     return inside;
 }
 

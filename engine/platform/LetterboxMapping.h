@@ -1,6 +1,6 @@
-// Fits the game's frame into a window (or the device's surface) of another size: one uniform
-// scale, centred, with bars where the aspects differ; and maps window points back to the
-// game's points.
+// Fits the game's frame into a window or drawing surface of another size: one uniform scale,
+// centred, with bars where the aspects differ; and maps window points back to the game's
+// points. The desktop's window and the device's surface both use it.
 #pragma once
 
 #include "base/Vec2.h"

@@ -9,6 +9,7 @@
 #include "platform/Settings.h"
 #include "platform/android/GlesFramePresenter.h"
 #include "platform/android/JavaString.h"
+#include "platform/android/JniTouchInput.h"
 
 #include <jni.h>
 
@@ -49,13 +50,15 @@ Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeSetPaths(JNIEnv* env, jclass, 
 
 // The drawing surface exists (first start, re-created, or of a new size), in pixels. The
 // first call starts the game; later ones keep it, and the presenter makes its GL objects
-// again only when the context they lived in was lost.
+// again only when the context they lived in was lost. The game keeps the size of the first
+// surface; touches on a later one of another size pass through the letterbox.
 JNIEXPORT void JNICALL
 Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height)
 {
     pebblebrook::guarded("nativeInit", [=] {
         pebblebrook::initRenderer(width, height);
         presenter().attach(width, height);
+        engine::JniTouchInput::setSurfaceSize(width, height);
     });
 }
 
@@ -73,7 +76,11 @@ Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeRender(JNIEnv*, jclass, jdoubl
 JNIEXPORT void JNICALL
 Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeOnPause(JNIEnv*, jclass)
 {
-    pebblebrook::guarded("nativeOnPause", [] { pebblebrook::onPause(); });
+    pebblebrook::guarded("nativeOnPause", [] {
+        // A finger held while the app leaves never gets its end: its touch is cancelled.
+        engine::JniTouchInput::cancelEverything();
+        pebblebrook::onPause();
+    });
 }
 
 JNIEXPORT void JNICALL

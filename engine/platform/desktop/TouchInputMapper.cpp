@@ -4,7 +4,7 @@ namespace engine {
 
 void TouchInputMapper::setSizes(int gameWidth, int gameHeight, int windowWidth, int windowHeight)
 {
-    mapping_ = LetterboxMapping(gameWidth, gameHeight, windowWidth, windowHeight);
+    fingers_.setSizes(gameWidth, gameHeight, windowWidth, windowHeight);
     windowWidth_ = windowWidth;
     windowHeight_ = windowHeight;
 }
@@ -58,12 +58,12 @@ std::vector<TouchInputMapper::TouchEvent> TouchInputMapper::mapMouse(const SDL_E
             cancelLost();
             return out;
         }
-        mapping_.toGame(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), &mouseLast_);
+        mapping().toGame(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), &mouseLast_);
         return {{TouchPhase::Moved, kMouseTouchId, mouseLast_}};
     }
     if (event.button.button != SDL_BUTTON_LEFT) return {};
     Vec2 at;
-    const bool onFrame = mapping_.toGame(static_cast<float>(event.button.x), static_cast<float>(event.button.y), &at);
+    const bool onFrame = mapping().toGame(static_cast<float>(event.button.x), static_cast<float>(event.button.y), &at);
     if (event.type == SDL_MOUSEBUTTONDOWN) {
         cancelLost();
         if (!onFrame) return out;
@@ -77,46 +77,28 @@ std::vector<TouchInputMapper::TouchEvent> TouchInputMapper::mapMouse(const SDL_E
     return {{TouchPhase::Ended, kMouseTouchId, at}};
 }
 
-int TouchInputMapper::freeFingerId() const
-{
-    for (int id = kMouseTouchId + 1;; ++id) {
-        bool used = false;
-        for (const auto& f : fingers_) used = used || f.second.first == id;
-        if (!used) return id;
-    }
-}
-
 std::vector<TouchInputMapper::TouchEvent> TouchInputMapper::mapFinger(const SDL_Event& event)
 {
-    const FingerKey key{event.tfinger.touchId, event.tfinger.fingerId};
+    const SurfaceTouchMapper::PointerKey key{event.tfinger.touchId, event.tfinger.fingerId};
     // Finger points are fractions of the window.
-    Vec2 at;
-    const bool onFrame = mapping_.toGame(event.tfinger.x * static_cast<float>(windowWidth_),
-                                         event.tfinger.y * static_cast<float>(windowHeight_), &at);
-    auto it = fingers_.find(key);
-    if (event.type == SDL_FINGERDOWN) {
-        if (it != fingers_.end() || !onFrame) return {};
-        const int id = freeFingerId();
-        fingers_[key] = {id, at};
-        return {{TouchPhase::Began, id, at}};
+    const float x = event.tfinger.x * static_cast<float>(windowWidth_);
+    const float y = event.tfinger.y * static_cast<float>(windowHeight_);
+    std::optional<TouchEvent> touch;
+    switch (event.type) {
+    case SDL_FINGERDOWN: touch = fingers_.begin(key, x, y); break;
+    case SDL_FINGERMOTION: touch = fingers_.move(key, x, y); break;
+    default: touch = fingers_.end(key, x, y); break;
     }
-    if (it == fingers_.end()) return {};
-    const int id = it->second.first;
-    if (event.type == SDL_FINGERMOTION) {
-        it->second.second = at;
-        return {{TouchPhase::Moved, id, at}};
-    }
-    fingers_.erase(it);
-    return {{TouchPhase::Ended, id, at}};
+    if (!touch) return {};
+    return {*touch};
 }
 
 std::vector<TouchInputMapper::TouchEvent> TouchInputMapper::cancelAll()
 {
     std::vector<TouchEvent> out;
     if (mouseDown_) out.push_back({TouchPhase::Cancelled, kMouseTouchId, mouseLast_});
-    for (const auto& f : fingers_) out.push_back({TouchPhase::Cancelled, f.second.first, f.second.second});
+    for (const TouchEvent& t : fingers_.cancelAll()) out.push_back(t);
     mouseDown_ = false;
-    fingers_.clear();
     return out;
 }
 

@@ -24,4 +24,15 @@ public final class GameRenderer {
     public static native void nativeOnPause();
 
     public static native void nativeOnResume();
+
+    // Touches, each queued onto the rendering thread: surface pixels, origin top left, one id
+    // a finger. A move or cancel carries every pointer of the event; arrays of different
+    // lengths are refused whole.
+    public static native void nativeTouchesBegin(int id, float x, float y);
+
+    public static native void nativeTouchesEnd(int id, float x, float y);
+
+    public static native void nativeTouchesMove(int[] ids, float[] xs, float[] ys);
+
+    public static native void nativeTouchesCancel(int[] ids, float[] xs, float[] ys);
 }
