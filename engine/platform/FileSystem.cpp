@@ -68,18 +68,9 @@ FileSystem& FileSystem::instance()
     return fs;
 }
 
-void FileSystem::setAssetRoot(std::string dir)
-{
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    assetRoot_ = std::move(dir);
-}
+void FileSystem::setAssetRoot(std::string dir) { folder_ = FolderAssetSource(std::move(dir)); }
 
-std::string FileSystem::assetPath(const std::string& relative) const
-{
-    if (assetRoot_.empty()) return relative;
-    if (assetRoot_ == "/") return "/" + relative;
-    return assetRoot_ + "/" + relative;
-}
+void FileSystem::setAssetSource(std::unique_ptr<AssetSource> source) { source_ = std::move(source); }
 
 void FileSystem::setWritablePath(std::string dir)
 {

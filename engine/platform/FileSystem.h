@@ -1,8 +1,11 @@
 // Where assets are read from and where the game may write.
 #pragma once
 
+#include "platform/FolderAssetSource.h"
+
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,10 +16,26 @@ class FileSystem {
 public:
     static FileSystem& instance();
 
+    // The folder the assets are read from while no other source is set.
     void setAssetRoot(std::string dir);
-    const std::string& assetRoot() const { return assetRoot_; }
-    // Asset path (relative, e.g. "MainMenu/sky.png") to a path to open.
-    std::string assetPath(const std::string& relative) const;
+    const std::string& assetRoot() const { return folder_.root(); }
+    // Another source in place of the folder (the app's package on the device); null goes back
+    // to the folder at the asset root.
+    void setAssetSource(std::unique_ptr<AssetSource> source);
+    const AssetSource& assets() const
+    {
+        if (source_) return *source_;
+        return folder_;
+    }
+    // False while the assets are the folder's and it has no root (engine tests): there is
+    // nothing to tell a missing asset by.
+    bool hasAssets() const { return source_ || !folder_.root().empty(); }
+
+    // Through the source in use, for an asset path (relative, e.g. "MainMenu/sky.png"): the
+    // whole asset or nothing; whether it is there; the name a platform's own player opens.
+    std::optional<std::vector<uint8_t>> readAsset(const std::string& path) const { return assets().read(path); }
+    bool assetExists(const std::string& path) const { return assets().exists(path); }
+    std::string assetLocation(const std::string& path) const { return assets().location(path); }
 
     // The writable directory; always ends with a separator. Created when missing.
     void setWritablePath(std::string dir);
@@ -35,7 +54,8 @@ public:
 private:
     void removeAbandonedTemporaries() const;
 
-    std::string assetRoot_;
+    FolderAssetSource folder_;
+    std::unique_ptr<AssetSource> source_;
     std::string writablePath_;
     std::function<void(const std::string&, std::size_t)> writeObserver_;
 };

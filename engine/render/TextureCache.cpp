@@ -44,8 +44,11 @@ Texture* TextureCache::addImage(const std::string& path)
         return found->second.texture;
     }
 
-    std::string why;
-    std::optional<Frame> pixels = Image::loadPng(FileSystem::instance().assetPath(path), &why);
+    std::string why = "cannot be read";
+    std::optional<Frame> pixels;
+    if (const auto bytes = FileSystem::instance().readAsset(path)) {
+        pixels = Image::decodePng(bytes->data(), bytes->size(), &why);
+    }
     ++decodes_;
     Texture* texture = nullptr;
     if (pixels) {

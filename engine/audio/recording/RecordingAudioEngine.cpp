@@ -3,7 +3,6 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 
-#include <sys/stat.h>
 
 namespace engine {
 
@@ -105,12 +104,11 @@ void RecordingAudioEngine::record(const char* op, const std::string& path, bool 
 void RecordingAudioEngine::checkExists(const std::string& path)
 {
     const FileSystem& fs = FileSystem::instance();
-    // Without an asset root there is nothing to check against (engine tests).
-    if (fs.assetRoot().empty() || reportedMissing_.count(path)) return;
-    struct stat st {};
-    if (::stat(fs.assetPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode)) return;
+    // Without assets there is nothing to check against (engine tests).
+    if (!fs.hasAssets() || reportedMissing_.count(path)) return;
+    if (fs.assetExists(path)) return;
     reportedMissing_.insert(path);
-    log("audio: cannot find %s in %s", path.c_str(), fs.assetRoot().c_str());
+    log("audio: cannot find %s in %s", path.c_str(), fs.assets().describe().c_str());
 }
 
 } // namespace engine

@@ -76,7 +76,13 @@ Mix_Chunk* SdlMixerAudioEngine::chunkFor(const std::string& path)
     auto it = chunks_.find(path);
     if (it != chunks_.end()) return it->second;
     if (unplayable_.count(path)) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV(FileSystem::instance().assetPath(path).c_str());
+    const auto bytes = FileSystem::instance().readAsset(path);
+    if (!bytes) {
+        cannotOpen(path, "it cannot be read");
+        return nullptr;
+    }
+    // The chunk is decoded whole; the bytes are not needed after.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
     if (!chunk) {
         cannotOpen(path, Mix_GetError());
         return nullptr;
@@ -90,12 +96,20 @@ Mix_Music* SdlMixerAudioEngine::musicFor(const std::string& path)
     auto it = tracks_.find(path);
     if (it != tracks_.end()) return it->second;
     if (unplayable_.count(path)) return nullptr;
-    Mix_Music* music = Mix_LoadMUS(FileSystem::instance().assetPath(path).c_str());
+    auto bytes = FileSystem::instance().readAsset(path);
+    if (!bytes) {
+        cannotOpen(path, "it cannot be read");
+        return nullptr;
+    }
+    // Music is decoded as it plays: its bytes stay as long as the track.
+    auto data = std::make_unique<std::vector<uint8_t>>(std::move(*bytes));
+    Mix_Music* music = Mix_LoadMUS_RW(SDL_RWFromConstMem(data->data(), static_cast<int>(data->size())), 1);
     if (!music) {
         cannotOpen(path, Mix_GetError());
         return nullptr;
     }
     tracks_[path] = music;
+    trackBytes_[path] = std::move(data);
     return music;
 }
 

@@ -4,6 +4,7 @@
 
 #include "audio/AudioEngine.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -63,6 +64,7 @@ private:
     std::string driver_;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<std::string, Mix_Music*> tracks_;
+    std::map<std::string, std::unique_ptr<std::vector<uint8_t>>> trackBytes_; // what each track reads
     std::set<std::string> unplayable_;
     std::vector<unsigned> channelIds_; // the id of the effect last started on each channel
     unsigned nextId_ = 1;

@@ -34,6 +34,7 @@ protected:
     void TearDown() override
     {
         fs().setWriteObserver({});
+        fs().setAssetSource(nullptr);
         fs().setAssetRoot(savedRoot);
         fs().setWritablePath(savedWritable);
     }
@@ -47,9 +48,11 @@ protected:
 TEST_F(FileSystemTest, PathsJoinAndTheWritableDirectoryIsCreated)
 {
     fs().setAssetRoot("assets/");
-    EXPECT_EQ(fs().assetPath("MainMenu/sky.png"), "assets/MainMenu/sky.png");
+    EXPECT_EQ(fs().assetLocation("MainMenu/sky.png"), "assets/MainMenu/sky.png");
     fs().setAssetRoot("assets");
-    EXPECT_EQ(fs().assetPath("Sounds/bg.mp3"), "assets/Sounds/bg.mp3");
+    EXPECT_EQ(fs().assetLocation("Sounds/bg.mp3"), "assets/Sounds/bg.mp3");
+    fs().setAssetRoot("/");
+    EXPECT_EQ(fs().assetLocation("a.png"), "/a.png");
 
     const std::string nested = dir / "a/b/c";
     fs().setWritablePath(nested);
@@ -86,6 +89,46 @@ TEST_F(FileSystemTest, ReadFileGivesTheWholeFileOrNothing)
     EXPECT_EQ(FileSystem::readFile(dir / "empty"), std::vector<uint8_t>{});
     EXPECT_EQ(FileSystem::readFile(dir / "missing"), std::nullopt);
     EXPECT_EQ(FileSystem::readFile(dir / "folder"), std::nullopt);
+}
+
+TEST_F(FileSystemTest, AssetsComeFromTheFolderUntilAnotherSourceTakesItsPlace)
+{
+    // A source that knows one asset, by its own name.
+    struct OneAsset : engine::AssetSource {
+        std::optional<std::vector<uint8_t>> read(const std::string& path) const override
+        {
+            if (path != "MainMenu/bg.png") return std::nullopt;
+            return bytesOf("from the app");
+        }
+        bool exists(const std::string& path) const override { return path == "MainMenu/bg.png"; }
+        std::string location(const std::string& path) const override { return path; }
+        std::string describe() const override { return "the app's assets"; }
+    };
+    std::filesystem::create_directories(dir / "assets/MainMenu");
+    std::ofstream(dir / "assets/MainMenu/bg.png", std::ios::binary) << "from the folder";
+    std::filesystem::create_directory(dir / "assets/Sounds");
+
+    fs().setAssetRoot("");
+    EXPECT_FALSE(fs().hasAssets()) << "no root, no source: nothing to tell a missing asset by";
+    fs().setAssetRoot(dir / "assets");
+    EXPECT_TRUE(fs().hasAssets());
+    EXPECT_EQ(fs().readAsset("MainMenu/bg.png"), bytesOf("from the folder"));
+    EXPECT_TRUE(fs().assetExists("MainMenu/bg.png"));
+    EXPECT_FALSE(fs().assetExists("Sounds")) << "a folder is not an asset";
+    EXPECT_EQ(fs().readAsset("MainMenu/missing.png"), std::nullopt);
+    EXPECT_EQ(fs().assetLocation("Sounds/bg.mp3"), dir / "assets/Sounds/bg.mp3");
+
+    fs().setAssetSource(std::make_unique<OneAsset>());
+    EXPECT_EQ(fs().readAsset("MainMenu/bg.png"), bytesOf("from the app"));
+    EXPECT_FALSE(fs().assetExists("Sounds/bg.mp3"));
+    EXPECT_EQ(fs().assetLocation("Sounds/bg.mp3"), "Sounds/bg.mp3");
+    EXPECT_EQ(fs().assets().describe(), "the app's assets");
+    fs().setAssetRoot(dir / "elsewhere");
+    EXPECT_EQ(fs().readAsset("MainMenu/bg.png"), bytesOf("from the app")) << "a new root does not replace the source";
+
+    fs().setAssetSource(nullptr);
+    fs().setAssetRoot(dir / "assets");
+    EXPECT_EQ(fs().readAsset("MainMenu/bg.png"), bytesOf("from the folder"));
 }
 
 TEST_F(FileSystemTest, AtomicWriteReplacesTheFileAndReportsItRelative)
