@@ -1,7 +1,12 @@
 # The JDK for the native library the Java host loads and for its JVM tests. CMake finds the
-# JDK only through JAVA_HOME; derive it from javac when it is not set. Sets PB_HAVE_JNI.
+# JDK only through JAVA_HOME; derive it from javac when it is not set. Sets PB_HAVE_JNI, which
+# the device's build always has.
 set(PB_HAVE_JNI OFF)
-if(PB_JNI)
+if(ANDROID)
+  # The NDK's sysroot has jni.h; the JVM tests do not run on the device.
+  set(PB_HAVE_JNI ON)
+  set(JNI_INCLUDE_DIRS "")
+elseif(PB_JNI)
   if(NOT DEFINED ENV{JAVA_HOME})
     find_program(PB_JAVAC javac)
     if(PB_JAVAC)
