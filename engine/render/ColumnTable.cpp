@@ -167,13 +167,14 @@ PB_WIDE int filterShuffledWide(const uint8_t* texRow, const ColumnTable& t, uint
 
 } // namespace
 
-void buildColumns(const TexelMap& map, int textureWidth, int lo, int hi, ColumnTable& t)
+void buildColumns(const TexelMap& map, int textureWidth, int lo, int hi, bool wide, ColumnTable& t)
 {
     const int n = hi - lo;
     const int padded = (n + 3) & ~3;
     t.offset.resize(static_cast<size_t>(padded));
     t.weight.resize(static_cast<size_t>(padded) * 4);
     t.pairs = textureWidth >= 2;
+    t.wide = wide;
     // Locals, so that the stores into the table do not make the compiler reload them.
     int32_t* const offset = t.offset.data();
     uint16_t* const weight = t.weight.data();
@@ -184,7 +185,7 @@ void buildColumns(const TexelMap& map, int textureWidth, int lo, int hi, ColumnT
     // In the wide lanes the taps go first into the offsets, which each column's own replaces.
     bool built = false;
 #ifdef PB_WIDE_PIXEL_LANES
-    if (useWide()) {
+    if (wide) {
         tapsWide(map, lo, padded, offset);
         firstTexel = offset[0] >> 8;
         consecutive = columnsWide(offset, weight, n, padded, textureWidth, pairs);
@@ -222,7 +223,7 @@ void buildColumns(const TexelMap& map, int textureWidth, int lo, int hi, ColumnT
     t.runLast = t.pairs ? last : 0;
     t.shuffled = false;
 #ifdef PB_WIDE_PIXEL_LANES
-    if (useWide()) buildShuffles(textureWidth, t);
+    if (wide) buildShuffles(textureWidth, t);
 #endif
 }
 
@@ -235,7 +236,7 @@ void filterRow(const uint8_t* texRow, const ColumnTable& t, uint8_t* out)
     int j = 0;
     const auto gathered = [&](int end) {
 #ifdef PB_WIDE_PIXEL_LANES
-        if (t.pairs && end - j >= 8 && useWide()) j = filterPairsWide(texRow, off, weight, j, end, out);
+        if (t.pairs && end - j >= 8 && t.wide) j = filterPairsWide(texRow, off, weight, j, end, out);
 #endif
         for (; j < end; j += 4) {
             Bytes p01, p23;
@@ -259,7 +260,7 @@ void filterRow(const uint8_t* texRow, const ColumnTable& t, uint8_t* out)
         }
     };
 #ifdef PB_WIDE_PIXEL_LANES
-    if (t.shuffled && useWide()) { // magnified: no run at scale 1 to read straight
+    if (t.shuffled) { // magnified, in the wide lanes: no run at scale 1 to read straight
         j = filterShuffledWide(texRow, t, out);
         gathered(n);
         return;

@@ -45,11 +45,14 @@ struct ColumnTable {
     // Per eight columns, their weights as the wide lanes take them: columns 0, 1 | 4, 5 then
     // 2, 3 | 6, 7.
     std::vector<uint16_t> groupWeight;
+    // Built in the wide lanes, and rows are filtered through it there (the same bytes).
+    bool wide = false;
 };
 
 // The table of the frame columns [lo, hi) of a quad mapped by map onto a texture textureWidth
-// texels wide; t's memory is reused.
-void buildColumns(const TexelMap& map, int textureWidth, int lo, int hi, ColumnTable& t);
+// texels wide, built and used in the wide lanes when wide (see useWideLanes); t's memory is
+// reused.
+void buildColumns(const TexelMap& map, int textureWidth, int lo, int hi, bool wide, ColumnTable& t);
 
 // One texture row filtered across into the table's columns: out takes t.offset.size() pixels.
 void filterRow(const uint8_t* texRow, const ColumnTable& t, uint8_t* out);

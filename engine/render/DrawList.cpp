@@ -45,7 +45,7 @@ void DrawList::addClear(Color4B colour)
 }
 
 void DrawList::addTextured(const Texture& texture, const QuadSpans& spans, const TexelMap& map, Color4F tint,
-                           BlendMode blend, bool reference)
+                           BlendMode blend, const RasterOptions& options)
 {
     Command c{};
     c.kind = Kind::Textured;
@@ -55,15 +55,15 @@ void DrawList::addTextured(const Texture& texture, const QuadSpans& spans, const
     c.map = map;
     c.colour = tint;
     c.blend = blend;
-    c.reference = reference;
+    c.options = options;
     // The fast paths write an opaque picture drawn as it is without a trace of the pixel under
     // it: every sample is a blend of texels of alpha 255.
-    c.opaque = !reference && blend == BlendMode::Normal && texture.isOpaque() && tint.r == 1.f && tint.g == 1.f &&
+    c.opaque = !options.referenceOnly && blend == BlendMode::Normal && texture.isOpaque() && tint.r == 1.f && tint.g == 1.f &&
                tint.b == 1.f && tint.a == 1.f && texture.width() <= kLargestFastSide &&
                texture.height() <= kLargestFastSide;
     const_cast<Texture&>(texture).retain();
     commands_.push_back(c);
-    const bool plain = !reference && blend == BlendMode::Normal && tint.r == 1.f && tint.g == 1.f && tint.b == 1.f &&
+    const bool plain = !options.referenceOnly && blend == BlendMode::Normal && tint.r == 1.f && tint.g == 1.f && tint.b == 1.f &&
                        tint.a == 1.f && texture.width() <= kLargestFastSide && texture.height() <= kLargestFastSide;
     if (plain) noteHiddenRows(texture, spans, map);
 }
@@ -99,16 +99,16 @@ void DrawList::noteHiddenRows(const Texture& texture, const QuadSpans& spans, co
     if (last >= first) hiders_.push_back({index, first, last});
 }
 
-void DrawList::addFill(const QuadSpans& spans, Color4F colour, BlendMode blend, bool reference)
+void DrawList::addFill(const QuadSpans& spans, Color4F colour, BlendMode blend, const RasterOptions& options)
 {
     Command c{};
     c.kind = Kind::Fill;
     c.spans = spans;
     c.colour = colour;
     c.blend = blend;
-    c.reference = reference;
+    c.options = options;
     // The fast path copies a colour whose alpha rounds to 255.
-    c.opaque = !reference && blend == BlendMode::Normal && static_cast<int>(colour.a * 255.f + 0.5f) == 255;
+    c.opaque = !options.referenceOnly && blend == BlendMode::Normal && static_cast<int>(colour.a * 255.f + 0.5f) == 255;
     commands_.push_back(c);
     if (c.opaque && !spans.empty() && spans.upright() && spans.coversWholly(spans.firstRow(), spans.firstRow())) {
         hiders_.push_back({commands_.size() - 1, spans.firstRow(), spans.lastRow()});
@@ -207,16 +207,16 @@ void DrawList::drawRows(Frame& target, const Command& c, int first, int last) co
     QuadSpans band = c.spans;
     band.limitRows(first, last);
     if (c.kind == Kind::Fill) {
-        if (c.reference) {
+        if (c.options.referenceOnly) {
             fillReference(target, band, c.colour, c.blend);
         } else {
-            fillFast(target, band, c.colour, c.blend);
+            fillFast(target, band, c.colour, c.blend, c.options);
         }
         return;
     }
     const TexturedSpanJob job{c.texture->pixels(), c.map, c.colour, c.blend, c.texture->isOpaque(),
-                              c.texture->clearTexels(), c.texture->serial()};
-    if (c.reference) {
+                              c.texture->clearTexels(), c.texture->serial(), c.options};
+    if (c.options.referenceOnly) {
         drawTexturedReference(target, band, job);
     } else {
         drawTexturedFast(target, band, job);
@@ -247,7 +247,7 @@ void DrawList::replay(Frame& target, BandPool& pool) const
 bool DrawList::sameDrawing(const Command& a, const Command& b)
 {
     return a.kind == b.kind && a.textureSerial == b.textureSerial && a.spans == b.spans && a.map == b.map &&
-           a.colour == b.colour && a.clearColour == b.clearColour && a.blend == b.blend && a.reference == b.reference;
+           a.colour == b.colour && a.clearColour == b.clearColour && a.blend == b.blend && a.options == b.options;
 }
 
 double DrawList::pixelsCovered(std::size_t begin, std::size_t end) const

@@ -35,11 +35,11 @@ public:
     // A clear paints every pixel, whatever its colour.
     void addClear(Color4B colour);
     // Keeps a reference to texture until reset, so a picture let go of during the frame is
-    // still there when the frame is drawn. tint is clamped; reference asks for the plain path.
+    // still there when the frame is drawn. tint is clamped; options say which paths draw it.
     void addTextured(const Texture& texture, const QuadSpans& spans, const TexelMap& map, Color4F tint,
-                     BlendMode blend, bool reference);
+                     BlendMode blend, const RasterOptions& options);
     // colour: straight alpha, clamped.
-    void addFill(const QuadSpans& spans, Color4F colour, BlendMode blend, bool reference);
+    void addFill(const QuadSpans& spans, Color4F colour, BlendMode blend, const RasterOptions& options);
 
     std::size_t size() const { return commands_.size(); }
     // The first command that shows in rows [first, last]: the last one that paints every pixel
@@ -71,7 +71,7 @@ public:
         Color4F colour; // tint of a textured quad, colour of a fill
         Color4B clearColour;
         BlendMode blend;
-        bool reference;
+        RasterOptions options;
         // Paints each pixel it covers without reading the pixel under it.
         bool opaque;
     };

@@ -5,7 +5,6 @@
 // bilinear weights and integer blending; blocks whose texels are all clear are skipped.
 // Everything must match the reference loops to within rounding.
 #include "render/Frame.h"
-#include "render/KeptFilteredRows.h"
 #include "render/PixelBlending.h"
 #include "render/QuadSpans.h"
 #include "render/RasterKernels.h"
@@ -25,7 +24,7 @@ using namespace kernels;
 constexpr int kLargestFastSide = 16384;
 
 template <BlendMode B>
-void fillSpans(Frame& target, const QuadSpans& spans, uint32_t colour)
+void fillSpans(Frame& target, const QuadSpans& spans, uint32_t colour, bool wide)
 {
     const Bytes block = fromWords(colour, colour, colour, colour);
     const SolidSource source{widenLow(block)};
@@ -33,7 +32,7 @@ void fillSpans(Frame& target, const QuadSpans& spans, uint32_t colour)
     for (int row = spans.firstRow(); row <= spans.lastRow(); ++row) {
         int x0, x1;
         spans.span(row, x0, x1);
-        if (x0 < x1) runSpan<B, Tint::None>(target.row(row) + static_cast<size_t>(x0) * 4, x1 - x0, none, source);
+        if (x0 < x1) runSpan<B, Tint::None>(target.row(row) + static_cast<size_t>(x0) * 4, x1 - x0, none, wide, source);
     }
 }
 
@@ -54,7 +53,7 @@ void drawTexturedFast(Frame& target, const QuadSpans& spans, const TexturedSpanJ
     }
 }
 
-void fillFast(Frame& target, const QuadSpans& spans, Color4F c, BlendMode blend)
+void fillFast(Frame& target, const QuadSpans& spans, Color4F c, BlendMode blend, const RasterOptions& options)
 {
     const auto byte = [](float v) { return static_cast<uint32_t>(v * 255.f + 0.5f); };
     const uint8_t px[4] = {static_cast<uint8_t>(byte(c.r * c.a)), static_cast<uint8_t>(byte(c.g * c.a)),
@@ -70,16 +69,10 @@ void fillFast(Frame& target, const QuadSpans& spans, Color4F c, BlendMode blend)
             for (int x = x0; x < x1; ++x) std::memcpy(out + x * 4, px, 4);
         }
     } else if (blend == BlendMode::Normal) {
-        fillSpans<BlendMode::Normal>(target, spans, s);
+        fillSpans<BlendMode::Normal>(target, spans, s, useWideLanes(options));
     } else {
-        fillSpans<BlendMode::Additive>(target, spans, s);
+        fillSpans<BlendMode::Additive>(target, spans, s, useWideLanes(options));
     }
 }
-
-void setWidePixelLanes(bool allowed) { widePixelLanesAllowed = allowed; }
-
-void setClearSkipping(bool allowed) { clearSkippingAllowed = allowed; }
-
-void setKeptFilteredRows(bool allowed) { KeptFilteredRows::allowed = allowed; }
 
 } // namespace engine

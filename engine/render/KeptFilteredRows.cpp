@@ -5,7 +5,6 @@
 namespace engine {
 namespace kernels {
 
-bool KeptFilteredRows::allowed = true;
 std::atomic<uint64_t> KeptFilteredRows::generation{0};
 std::atomic<uint64_t> KeptFilteredRows::frame{1};
 

@@ -65,8 +65,6 @@ public:
     static constexpr size_t kEntries = 24;
     static constexpr size_t kBytes = size_t{24} << 20;
 
-    static bool allowed;
-
     // Bumped to have every thread let go of what it keeps (the pictures may be gone).
     static std::atomic<uint64_t> generation;
     // The frame being drawn, counted from 1.
@@ -77,7 +75,7 @@ public:
 
     static bool worthKeeping(const Key& key)
     {
-        return allowed && key.serial != 0 && key.hi - key.lo >= kLeastColumns && key.textureHeight >= kLeastRows;
+        return key.serial != 0 && key.hi - key.lo >= kLeastColumns && key.textureHeight >= kLeastRows;
     }
 
     // The entry kept for key, or nullptr.

@@ -3,8 +3,6 @@
 namespace engine {
 namespace kernels {
 
-bool widePixelLanesAllowed = true;
-
 Modulation modulationOf(Color4F tint)
 {
     const auto factor = [](float v) { return static_cast<uint16_t>(v * 256.f + 0.5f); };

@@ -8,6 +8,7 @@
 #include "base/Color.h"
 #include "render/BlendMode.h"
 #include "render/PixelLanes.h"
+#include "render/RasterOptions.h"
 #include "render/WidePixelLanes.h"
 
 #include <cstdint>
@@ -105,12 +106,19 @@ inline Lanes bilinear2(Bytes upper, Bytes lower, Lanes fx, Lanes fy)
     return widenLow(upper) * w00 + widenHigh(upper) * w10 + widenLow(lower) * w01 + widenHigh(lower) * w11;
 }
 
-// Eight pixels at a time where the processor has AVX2 (and drawing has not been told
-// otherwise); four at a time everywhere else, and for what is left over.
-extern bool widePixelLanesAllowed;
+// Whether a quad's pixels go eight at a time: where the processor has the wide lanes and the
+// options allow them. Otherwise four at a time, as the short ends of spans always are.
+inline bool useWideLanes(const RasterOptions& options)
+{
+#ifdef PB_WIDE_PIXEL_LANES
+    return options.wideLanes && wide::hasWidePixelLanes();
+#else
+    (void)options;
+    return false;
+#endif
+}
 
 #ifdef PB_WIDE_PIXEL_LANES
-inline bool useWide() { return widePixelLanesAllowed && wide::hasWidePixelLanes(); }
 
 // blended for eight pixels, in two groups of four (see WidePixelLanes.h).
 struct WideModulation {

@@ -4,6 +4,7 @@
 
 #include "base/Color.h"
 #include "render/BlendMode.h"
+#include "render/RasterOptions.h"
 
 #include <cstdint>
 
@@ -37,21 +38,14 @@ struct TexturedSpanJob {
     // The picture's serial (pixels that never change); 0 when unknown, and then nothing
     // worked out from the texels is kept for the next quad.
     std::uint64_t textureSerial = 0;
+    // Which fast paths may run (the reference ignores them).
+    RasterOptions options;
 };
 
 void drawTexturedReference(Frame& target, const QuadSpans& spans, const TexturedSpanJob& job);
 void drawTexturedFast(Frame& target, const QuadSpans& spans, const TexturedSpanJob& job);
 // colour: straight alpha, already clamped to 0..1.
 void fillReference(Frame& target, const QuadSpans& spans, Color4F colour, BlendMode blend);
-void fillFast(Frame& target, const QuadSpans& spans, Color4F colour, BlendMode blend);
-// Lets the fast paths take eight pixels at a time where the processor can (the default), or
-// keeps them to the portable four; the pixel tests compare both with the reference.
-void setWidePixelLanes(bool allowed);
-// Lets turned quads pass over the runs of pixels their picture's clear map shows to read only
-// clear texels (the default), or read those like any others; the pixel tests compare both.
-void setClearSkipping(bool allowed);
-// Lets a large magnified picture drawn again where it was across read its rows as filtered the
-// time before (the default), or filter them afresh each time; the pixel tests compare both.
-void setKeptFilteredRows(bool allowed);
+void fillFast(Frame& target, const QuadSpans& spans, Color4F colour, BlendMode blend, const RasterOptions& options);
 
 } // namespace engine

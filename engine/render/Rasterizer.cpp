@@ -71,9 +71,12 @@ bool texelMapping(const QuadDraw& q, int frameHeight, TexelMap& m)
 
 } // namespace
 
-Rasterizer::Rasterizer(Frame& target) : target_(target) {}
+Rasterizer::Rasterizer(Frame& target, const RasterOptions& options) : target_(target), options_(options) {}
 
-Rasterizer::Rasterizer(Frame& target, DrawList& list) : target_(target), record_(&list) {}
+Rasterizer::Rasterizer(Frame& target, DrawList& list, const RasterOptions& options)
+    : target_(target), record_(&list), options_(options)
+{
+}
 
 void Rasterizer::clear(Color4B colour)
 {
@@ -102,12 +105,12 @@ void Rasterizer::drawQuad(const QuadDraw& quad)
     if (spans.empty()) return;
 
     if (record_) {
-        record_->addTextured(*texture, spans, map, tint, quad.blend, referenceOnly_);
+        record_->addTextured(*texture, spans, map, tint, quad.blend, options_);
         return;
     }
     const TexturedSpanJob job{texture->pixels(), map, tint, quad.blend, texture->isOpaque(), texture->clearTexels(),
-                              texture->serial()};
-    if (referenceOnly_) {
+                              texture->serial(), options_};
+    if (options_.referenceOnly) {
         drawTexturedReference(target_, spans, job);
     } else {
         drawTexturedFast(target_, spans, job);
@@ -127,13 +130,13 @@ void Rasterizer::fillQuad(const Rect& local, const Affine& toWindow, Color4F col
     const QuadSpans spans(corners, target_.width(), target_.height());
     if (spans.empty()) return;
     if (record_) {
-        record_->addFill(spans, c, blend, referenceOnly_);
+        record_->addFill(spans, c, blend, options_);
         return;
     }
-    if (referenceOnly_) {
+    if (options_.referenceOnly) {
         fillReference(target_, spans, c, blend);
     } else {
-        fillFast(target_, spans, c, blend);
+        fillFast(target_, spans, c, blend, options_);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "base/Color.h"
 #include "base/Rect.h"
 #include "render/BlendMode.h"
+#include "render/RasterOptions.h"
 
 namespace engine {
 
@@ -30,10 +31,11 @@ struct QuadDraw {
 class Rasterizer {
 public:
     // Draws into target; the window point (0, 0) is the bottom-left pixel corner of target.
-    explicit Rasterizer(Frame& target);
-    // Records into list instead of drawing: the frame is drawn when the list is replayed.
-    // target gives the size (its pixels are not touched); list is not owned.
-    Rasterizer(Frame& target, DrawList& list);
+    explicit Rasterizer(Frame& target, const RasterOptions& options = {});
+    // Records into list instead of drawing: the frame is drawn when the list is replayed, by
+    // the paths options allow. target gives the size (its pixels are not touched); list is not
+    // owned.
+    Rasterizer(Frame& target, DrawList& list, const RasterOptions& options = {});
 
     Frame& target() { return target_; }
     void clear(Color4B colour);
@@ -44,15 +46,13 @@ public:
     void fillQuad(const Rect& local, const Affine& toWindow, Color4F colour,
                   BlendMode blend = BlendMode::Normal);
 
-    // Draws everything through the plain per-pixel path, in floating point; the pixel tests
-    // compare the fast paths against it.
-    void setReferenceOnly(bool on) { referenceOnly_ = on; }
-    bool referenceOnly() const { return referenceOnly_; }
+    // The paths it draws by, as given when it was made.
+    const RasterOptions& options() const { return options_; }
 
 private:
     Frame& target_;
     DrawList* record_ = nullptr;
-    bool referenceOnly_ = false;
+    RasterOptions options_;
 };
 
 } // namespace engine

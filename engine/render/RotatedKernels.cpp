@@ -17,8 +17,6 @@
 namespace engine {
 namespace kernels {
 
-bool clearSkippingAllowed = true;
-
 namespace {
 
 // A run of the pixels i in [0, n) where lo <= start + step * i <= hi, as [first, last): all
@@ -66,6 +64,7 @@ struct Stepper {
     // From a run's first pixel to its least coordinates: the step times the run's length
     // less one where the step is negative, else 0.
     int32_t leastX4, leastY4, leastX8, leastY8;
+    bool wide; // interiors eight pixels at a time (see useWideLanes)
 };
 
 // Whether a run of interior pixels reads only clear texels, so that drawing it would leave the
@@ -182,7 +181,7 @@ template <BlendMode B, Tint K>
 void drawInterior(uint8_t* out, int blocks, const Stepper& st, int32_t x, int32_t y, const Modulation& m)
 {
 #ifdef PB_WIDE_PIXEL_LANES
-    if (blocks >= 2 && useWide()) {
+    if (blocks >= 2 && st.wide) {
         const int done = interiorWide<B, K>(out, blocks, st, x, y, m);
         out += done * 16;
         x += st.dx * done * 4;
@@ -250,9 +249,10 @@ void drawRotatedAs(Frame& target, const QuadSpans& spans, const TexturedSpanJob&
     st.maxY = static_cast<int32_t>(std::floor(map.maxY * kOne));
     st.dx = fixed(map.xPx);
     st.dy = fixed(map.yPx);
+    st.wide = useWideLanes(job.options);
     // A run of n pixels reads texels (n - 1) steps apart each way, and one more for the
     // neighbours: its window must reach that far from the block of its least coordinates.
-    st.clearWindows = clearSkippingAllowed ? job.clearTexels.windows() : nullptr;
+    st.clearWindows = job.options.clearSkipping ? job.clearTexels.windows() : nullptr;
     st.clearStride = job.clearTexels.columns();
     const auto reaches = [&](int n) {
         const int64_t span = int64_t{std::max(std::abs(st.dx), std::abs(st.dy))} * (n - 1);

@@ -11,9 +11,6 @@ class QuadSpans;
 
 namespace kernels {
 
-// Turned quads pass over what their picture's clear map shows to be clear unless told not to.
-extern bool clearSkippingAllowed;
-
 // Any quad, m its tint; the upright ones have a faster path of their own.
 void drawRotated(Frame& target, const QuadSpans& spans, const TexturedSpanJob& job, const Modulation& m);
 

@@ -59,20 +59,24 @@ PB_WIDE int runWide(uint8_t* out, int n, const Modulation& m, const Source& sour
 }
 #endif
 
-// Runs n pixels through blend4, four at a time. source(i, lo, hi) gives the block starting at
-// pixel i and returns false when it is all clear; source.tail(i, rest, lo, hi) gives the last,
+// Runs n pixels through blend4, four at a time (eight at a time first when wide, see
+// useWideLanes). source(i, lo, hi) gives the block starting at pixel i and returns false when
+// it is all clear; source.tail(i, rest, lo, hi) gives the last,
 // short block (rest pixels, 1..3) without reading beyond what those pixels need. Source::kScaled
 // tells whether it gives values or sums of 256ths. When both the source (source.whole) and the
 // frame past the span (frameWhole) can be read a block further, the short block is read whole
 // and only its first pixels are written.
 template <BlendMode B, Tint K, class Source>
-inline void runSpan(uint8_t* out, int n, const Modulation& m, const Source& source, bool frameWhole = false)
+inline void runSpan(uint8_t* out, int n, const Modulation& m, bool wide, const Source& source,
+                    bool frameWhole = false)
 {
     int i = 0;
 #ifdef PB_WIDE_PIXEL_LANES
     if constexpr (Source::kWide) {
-        if (n >= 8 && useWide()) i = runWide<B, K>(out, n, m, source);
+        if (n >= 8 && wide) i = runWide<B, K>(out, n, m, source);
     }
+#else
+    (void)wide;
 #endif
     Lanes lo, hi;
     for (; i + 4 <= n; i += 4) {
@@ -118,12 +122,14 @@ PB_WIDE int storeWide(uint8_t* out, int n, const Source& source)
 // runSpan for an opaque source under normal blending with no tint (sums of 256ths): every
 // pixel it gives has alpha 255 and so covers the destination, which is stored over, not read.
 template <class Source>
-void storeSpan(uint8_t* out, int n, const Source& source, bool frameWhole)
+void storeSpan(uint8_t* out, int n, bool wide, const Source& source, bool frameWhole)
 {
     static_assert(Source::kScaled, "sources of sums of 256ths only");
     int i = 0;
 #ifdef PB_WIDE_PIXEL_LANES
-    if (n >= 8 && useWide()) i = storeWide(out, n, source);
+    if (n >= 8 && wide) i = storeWide(out, n, source);
+#else
+    (void)wide;
 #endif
     Lanes lo, hi;
     for (; i + 4 <= n; i += 4) {

@@ -121,10 +121,10 @@ PB_WIDE int unitRunWide(uint8_t* out, const uint8_t* upper, const uint8_t* lower
 
 // Columns [first, last) of a frame row at scale 1 across, straight from two texture rows (the
 // lower one read only when wy > 0): texel pairs one after another along the run of the column
-// table, one column at a time outside it.
+// table, one column at a time outside it; eight columns at a time when wide.
 template <BlendMode B, Tint K>
 void drawUnitRow(uint8_t* out, int first, int last, const uint8_t* upper, const uint8_t* lower, int wy,
-                 const ColumnTable& t, const Modulation& m)
+                 const ColumnTable& t, const Modulation& m, bool wide)
 {
     const int runStart = std::clamp(t.runFirst, first, last);
     const int runLimit = std::clamp(t.runLast, runStart, last);
@@ -158,7 +158,9 @@ void drawUnitRow(uint8_t* out, int first, int last, const uint8_t* upper, const 
         Lanes lo, hi;
         int j = runStart;
 #ifdef PB_WIDE_PIXEL_LANES
-        if (runEnd - runStart >= 8 && useWide()) j += unitRunWide<B, K>(o0, a0, c0, runEnd - runStart, wx, wy, m);
+        if (runEnd - runStart >= 8 && wide) j += unitRunWide<B, K>(o0, a0, c0, runEnd - runStart, wx, wy, m);
+#else
+        (void)wide;
 #endif
         for (; j < runEnd; j += 4) {
             if (block(j, lo, hi)) blend4<B, K, true>(o0 + (j - runStart) * 4, lo, hi, m);
@@ -192,6 +194,7 @@ void drawFiltered(Frame& target, const QuadSpans& spans, const TexturedSpanJob& 
     const uint8_t* const textureEnd = tex.data() + static_cast<size_t>(tex.width()) * tex.height() * 4;
     // An opaque picture drawn plainly covers what is under it: its rows are stored, not blended.
     const bool covers = K == Tint::None && B == BlendMode::Normal && job.textureOpaque;
+    const bool wide = useWideLanes(job.options);
 
     for (int row = spans.firstRow(); row <= spans.lastRow(); ++row) {
         int x0, x1;
@@ -213,16 +216,16 @@ void drawFiltered(Frame& target, const QuadSpans& spans, const TexturedSpanJob& 
             if (covers) {
                 std::memcpy(out, upper, static_cast<size_t>(n) * 4);
             } else {
-                runSpan<B, K>(out, n, m, RowSource{upper, whole}, frameWhole);
+                runSpan<B, K>(out, n, m, wide, RowSource{upper, whole}, frameWhole);
             }
             continue;
         }
         const TwoRowSource source{upper, lower, splat(static_cast<uint16_t>(256 - wy)), splat(static_cast<uint16_t>(wy)),
                                   whole};
         if (covers) {
-            storeSpan(out, n, source, frameWhole);
+            storeSpan(out, n, wide, source, frameWhole);
         } else {
-            runSpan<B, K>(out, n, m, source, frameWhole);
+            runSpan<B, K>(out, n, m, wide, source, frameWhole);
         }
     }
 }
@@ -248,17 +251,18 @@ void drawUprightAs(Frame& target, const QuadSpans& spans, const TexturedSpanJob&
     Scratch& kept = scratch;
     ColumnTable& columns = kept.columns;
     std::vector<uint8_t>(&buffers)[2] = kept.buffers;
+    const bool wide = useWideLanes(job.options);
     // A large picture drawn again where it was across reads its rows as filtered before.
     KeptFilteredRows& keptRows = KeptFilteredRows::ofThisThread();
     const KeptFilteredRows::Key key{job.textureSerial, map.xPx, map.x0, map.minX, map.maxX, lo, hi,
-                                    tex.width(), tex.height(), useWide()};
-    const bool keepable = KeptFilteredRows::worthKeeping(key);
+                                    tex.width(), tex.height(), wide};
+    const bool keepable = job.options.keptFilteredRows && KeptFilteredRows::worthKeeping(key);
     KeptFilteredRows::Entry* keptEntry = keepable ? keptRows.find(key) : nullptr;
     if (keptEntry) {
         drawFiltered<B, K>(target, spans, job, m, lo, keptEntry->columns, buffers, keptEntry);
         return;
     }
-    buildColumns(map, tex.width(), lo, hi, columns);
+    buildColumns(map, tex.width(), lo, hi, wide, columns);
     // Scale 1 across: mostly one run of columns, read straight from the texture rows.
     if (!columns.consecutive && (columns.runLast - columns.runFirst) * 4 >= (hi - lo) * 3 &&
         columns.runLast - columns.runFirst >= 8) {
@@ -270,7 +274,7 @@ void drawUprightAs(Frame& target, const QuadSpans& spans, const TexturedSpanJob&
             tapOf(map.yRow * row + map.y0, map.minY, map.maxY, i0, wy);
             const uint8_t* upper = tex.row(i0);
             drawUnitRow<B, K>(target.row(row) + static_cast<size_t>(x0) * 4, x0 - lo, x1 - lo, upper,
-                              wy ? tex.row(i0 + 1) : upper, wy, columns, m);
+                              wy ? tex.row(i0 + 1) : upper, wy, columns, m, wide);
         }
         return;
     }

@@ -3,7 +3,6 @@
 #include "base/AutoreleasePool.h"
 #include "render/ClearTexelMap.h"
 #include "render/Frame.h"
-#include "render/RasterKernels.h"
 #include "render/Rasterizer.h"
 #include "render/Texture.h"
 
@@ -50,12 +49,7 @@ bool windowShows(const Frame& f, int bx, int by)
 
 class ClearTexelMapTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        setWidePixelLanes(true);
-        setClearSkipping(true);
-        AutoreleasePool::instance().drain();
-    }
+    void TearDown() override { AutoreleasePool::instance().drain(); }
 };
 
 } // namespace
@@ -166,7 +160,6 @@ TEST_F(ClearTexelMapTest, TurnedPicturesDrawTheSameBytesWhetherOrNotTheyPassOver
         {-1.f, 3.3f, 2.1f, BlendMode::Additive, {1, 1, 1, 0.05f}},
     };
     for (bool wideLanes : {true, false}) {
-        setWidePixelLanes(wideLanes);
         for (const Case& c : cases) {
             const std::string name = "angle " + std::to_string(c.angle) + (wideLanes ? "" : ", four pixels at a time");
             QuadDraw q;
@@ -178,12 +171,12 @@ TEST_F(ClearTexelMapTest, TurnedPicturesDrawTheSameBytesWhetherOrNotTheyPassOver
             q.modulate = c.modulate;
             Frame frames[3] = {background, background, background};
             for (int k = 0; k < 3; ++k) {
-                setClearSkipping(k == 0);
-                Rasterizer raster(frames[k]);
-                raster.setReferenceOnly(k == 2);
-                raster.drawQuad(q);
+                RasterOptions options;
+                options.wideLanes = wideLanes;
+                options.clearSkipping = k == 0;
+                options.referenceOnly = k == 2;
+                Rasterizer(frames[k], options).drawQuad(q);
             }
-            setClearSkipping(true);
             int differing = 0, worst = 0, drawn = 0;
             for (int i = 0; i < 240 * 200 * 4; ++i) {
                 differing += frames[0].data()[i] != frames[1].data()[i];

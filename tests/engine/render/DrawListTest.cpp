@@ -5,7 +5,6 @@
 #include "render/BandPool.h"
 #include "render/DrawList.h"
 #include "render/Frame.h"
-#include "render/RasterKernels.h"
 #include "render/Rasterizer.h"
 #include "render/Texture.h"
 
@@ -41,7 +40,6 @@ protected:
     {
         noise_->release();
         opaque_->release();
-        setWidePixelLanes(true);
         AutoreleasePool::instance().drain();
     }
 
@@ -71,10 +69,11 @@ protected:
     }
 
     // What the immediate drawing of draw gives over background.
-    static Frame drawnAtOnce(const Frame& background, const std::function<void(Rasterizer&)>& draw)
+    static Frame drawnAtOnce(const Frame& background, const std::function<void(Rasterizer&)>& draw,
+                             const RasterOptions& options = {})
     {
         Frame frame = background;
-        Rasterizer raster(frame);
+        Rasterizer raster(frame, options);
         draw(raster);
         return frame;
     }
@@ -91,11 +90,10 @@ TEST_F(DrawListTest, BandsOfAnyHeightInAnyOrderGiveTheBytesOfTheWholeFrame)
     const Frame background = noiseFrame(160, 53, 98, false);
     const auto draw = [this](Rasterizer& r) { drawMixture(r); };
     for (bool wideLanes : {true, false}) {
-        setWidePixelLanes(wideLanes);
-        const Frame expected = drawnAtOnce(background, draw);
+        const Frame expected = drawnAtOnce(background, draw, inWideLanes(wideLanes));
         DrawList list;
         Frame recorded = background;
-        Rasterizer raster(recorded, list);
+        Rasterizer raster(recorded, list, inWideLanes(wideLanes));
         draw(raster);
         ASSERT_TRUE(sameBytes(recorded, background)) << "recording drew";
         for (int bandRows : {1, 2, 3, 7, 13, 53}) {

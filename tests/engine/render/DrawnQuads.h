@@ -1,5 +1,5 @@
 // What the drawing tests share: a whole picture as a quad, a picture held for a test's length,
-// and where two frames of one size part.
+// where two frames of one size part, and the options of a rasterizer that draws by one path.
 #pragma once
 
 #include "base/Affine.h"
@@ -24,6 +24,22 @@ inline engine::QuadDraw wholeTexture(const engine::Texture* tex, engine::Affine 
     q.modulate = modulate;
     q.blend = blend;
     return q;
+}
+
+// A rasterizer's options that draw by the reference alone when reference, else by the fast paths.
+inline engine::RasterOptions byReference(bool reference = true)
+{
+    engine::RasterOptions options;
+    options.referenceOnly = reference;
+    return options;
+}
+
+// The fast paths, eight pixels at a time where the processor can when wideLanes, else four.
+inline engine::RasterOptions inWideLanes(bool wideLanes)
+{
+    engine::RasterOptions options;
+    options.wideLanes = wideLanes;
+    return options;
 }
 
 // A picture of f that stays until the test releases it.

@@ -1,7 +1,6 @@
 #include "base/AutoreleasePool.h"
 #include "render/Frame.h"
 #include "render/KeptFilteredRows.h"
-#include "render/RasterKernels.h"
 #include "render/Rasterizer.h"
 #include "render/Texture.h"
 
@@ -67,12 +66,10 @@ struct FastAgainstReference {
 template <class Draw>
 FastAgainstReference drawnBothWays(const Frame& background, bool wideLanes, Draw draw)
 {
-    setWidePixelLanes(wideLanes);
     Frame fast = background;
     Frame reference = background;
-    Rasterizer fastRaster(fast);
-    Rasterizer referenceRaster(reference);
-    referenceRaster.setReferenceOnly(true);
+    Rasterizer fastRaster(fast, inWideLanes(wideLanes));
+    Rasterizer referenceRaster(reference, byReference());
     draw(fastRaster);
     draw(referenceRaster);
     return {maxChannelDifference(fast, reference), maxChannelDifference(fast, background) != 0};
@@ -127,8 +124,7 @@ TEST_F(RasterizerTest, QuadCoversPixelsWhoseCentresLieInside)
     for (const auto& c : cases) {
         for (bool reference : {false, true}) {
             Frame target(6, 4);
-            Rasterizer raster(target);
-            raster.setReferenceOnly(reference);
+            Rasterizer raster(target, byReference(reference));
             QuadDraw q = wholeTexture(tex, c.toWindow);
             q.local = c.local;
             raster.drawQuad(q);
@@ -147,8 +143,7 @@ TEST_F(RasterizerTest, QuadsSharingAnEdgeLeaveNoSeamAndNoDoubleLine)
     for (float angle : {0.f, 17.f, 90.f, 200.f}) {
         for (bool reference : {false, true}) {
             Frame target(40, 40);
-            Rasterizer raster(target);
-            raster.setReferenceOnly(reference);
+            Rasterizer raster(target, byReference(reference));
             const Affine base = Affine::translation(20.3f, 19.6f) * Affine::rotation(angle);
             float x = -12.f;
             for (float w : widths) {
@@ -199,7 +194,6 @@ TEST_F(RasterizerTest, FastPathsMatchTheReference)
     for (bool wideLanes : {true, false}) {
         for (const auto& c : cases) expectFastMatchesReference(c, background, wideLanes);
     }
-    setWidePixelLanes(true);
 }
 
 TEST_F(RasterizerTest, FastPathsMatchTheReferenceOnLargeQuads)
@@ -265,7 +259,6 @@ TEST_F(RasterizerTest, FastPathsMatchTheReferenceOnLargeQuads)
             EXPECT_TRUE(r.drew) << "fill drew nothing";
         }
     }
-    setWidePixelLanes(true);
 }
 
 TEST_F(RasterizerTest, UprightQuadsDrawTheSameBytesInBothLaneWidths)
@@ -299,8 +292,7 @@ TEST_F(RasterizerTest, UprightQuadsDrawTheSameBytesInBothLaneWidths)
             for (const Vec2 at : {Vec2(20.3f, 30.6f), Vec2(-3.4f, 80.7f), Vec2(150.2f, -2.9f)}) {
                 Frame frames[2] = {background, background};
                 for (int wideLanes = 0; wideLanes < 2; ++wideLanes) {
-                    setWidePixelLanes(wideLanes == 1);
-                    Rasterizer raster(frames[wideLanes]);
+                    Rasterizer raster(frames[wideLanes], inWideLanes(wideLanes == 1));
                     QuadDraw q = wholeTexture(kind.texture, Affine::translation(at.x, at.y) * Affine::scaling(side / 16.f, side * 1.6875f / 32.f));
                     q.local = Rect(0, 0, 32, 32);
                     q.modulate = kind.modulate;
@@ -313,7 +305,6 @@ TEST_F(RasterizerTest, UprightQuadsDrawTheSameBytesInBothLaneWidths)
             }
         }
     }
-    setWidePixelLanes(true);
 }
 
 TEST_F(RasterizerTest, APictureDrawnAgainReadsItsKeptRowsAsFilteredAfresh)
@@ -338,7 +329,6 @@ TEST_F(RasterizerTest, APictureDrawnAgainReadsItsKeptRowsAsFilteredAfresh)
     };
     const Frame background = noiseFrame(560, 120, 98, false);
     for (bool wideLanes : {true, false}) {
-        setWidePixelLanes(wideLanes);
         letGoOfKeptFilteredRows();
         for (std::size_t i = 0; i < std::size(drawings); ++i) {
             beginKeptFilteredRowsFrame(); // a drawing a frame
@@ -347,8 +337,9 @@ TEST_F(RasterizerTest, APictureDrawnAgainReadsItsKeptRowsAsFilteredAfresh)
             q.modulate = {1, 1, 1, drawings[i].opacity};
             Frame drawn[2] = {background, background};
             for (int keep = 0; keep < 2; ++keep) {
-                setKeptFilteredRows(keep == 1);
-                Rasterizer(drawn[keep]).drawQuad(q);
+                RasterOptions options = inWideLanes(wideLanes);
+                options.keptFilteredRows = keep == 1;
+                Rasterizer(drawn[keep], options).drawQuad(q);
             }
             EXPECT_EQ(firstDifferentRow(drawn[0], drawn[1]), -1)
                 << "drawing " << i << (wideLanes ? "" : ", four pixels at a time");
@@ -357,23 +348,36 @@ TEST_F(RasterizerTest, APictureDrawnAgainReadsItsKeptRowsAsFilteredAfresh)
         letGoOfKeptFilteredRows();
         EXPECT_EQ(keptFilteredRowBytes(), 0u) << "the kept rows were not let go of";
     }
-    setWidePixelLanes(true);
     for (Texture* t : {first, second, opaque}) t->release();
 }
 
-TEST_F(RasterizerTest, APicturePulsingKeepsNoRows)
+TEST_F(RasterizerTest, APicturePulsingOrDrawnWithoutKeptRowsKeepsNone)
 {
     // A pulse comes back to the same sizes, but never to the size of the frame before: keeping
-    // its rows would fill memory with rows read once.
+    // its rows would fill memory with rows read once. A rasterizer told not to keep rows keeps
+    // none of a picture that stands still.
     Texture* picture = retainedTexture(noiseFrame(300, 40, 34, false));
+    RasterOptions noKeptRows;
+    noKeptRows.keptFilteredRows = false;
+    const struct {
+        const char* name;
+        float scales[3];
+        RasterOptions options;
+    } cases[] = {
+        {"pulsing", {1.6875f, 1.75f, 1.8125f}, {}},
+        {"standing still, kept rows off", {1.6875f, 1.6875f, 1.6875f}, noKeptRows},
+    };
     Frame frame = noiseFrame(600, 120, 99, false);
-    letGoOfKeptFilteredRows();
-    for (int i = 0; i < 12; ++i) {
-        beginKeptFilteredRowsFrame();
-        const float scale = i % 3 == 0 ? 1.6875f : i % 3 == 1 ? 1.75f : 1.8125f;
-        Rasterizer(frame).drawQuad(wholeTexture(picture, Affine::translation(10.3f, 20.6f) * Affine::scaling(scale, scale)));
+    for (const auto& c : cases) {
+        letGoOfKeptFilteredRows();
+        for (int i = 0; i < 12; ++i) {
+            beginKeptFilteredRowsFrame();
+            const float scale = c.scales[i % 3];
+            Rasterizer(frame, c.options)
+                .drawQuad(wholeTexture(picture, Affine::translation(10.3f, 20.6f) * Affine::scaling(scale, scale)));
+        }
+        EXPECT_EQ(keptFilteredRowBytes(), 0u) << c.name;
     }
-    EXPECT_EQ(keptFilteredRowBytes(), 0u);
     picture->release();
 }
 
@@ -402,8 +406,7 @@ TEST_F(RasterizerTest, BlendModesMatchHandComputedValues)
     for (const auto& c : cases) {
         for (bool reference : {false, true}) {
             Frame target = solidFrame(2, 2, dst);
-            Rasterizer raster(target);
-            raster.setReferenceOnly(reference);
+            Rasterizer raster(target, byReference(reference));
             QuadDraw q = wholeTexture(tex, Affine::scaling(2, 2));
             q.modulate = {1, 1, 1, c.opacity};
             q.blend = c.blend;
@@ -429,8 +432,7 @@ TEST_F(RasterizerTest, BilinearSamplingBlendsNeighboursAndClampsAtTheEdges)
     const int expected[8] = {0, 0, 32, 96, 159, 223, 255, 255};
     for (bool reference : {false, true}) {
         Frame target(8, 1);
-        Rasterizer raster(target);
-        raster.setReferenceOnly(reference);
+        Rasterizer raster(target, byReference(reference));
         QuadDraw q = wholeTexture(tex, Affine::scaling(4, 1));
         raster.drawQuad(q);
         for (int x = 0; x < 8; ++x) {
@@ -450,8 +452,7 @@ TEST_F(RasterizerTest, RotationByNinetyDegreesTurnsThePictureClockwise)
     Texture* tex = Texture::createWithFrame(pic, "");
     for (bool reference : {false, true}) {
         Frame target(1, 2);
-        Rasterizer raster(target);
-        raster.setReferenceOnly(reference);
+        Rasterizer raster(target, byReference(reference));
         raster.drawQuad(wholeTexture(tex, Affine::translation(0, 2) * Affine::rotation(90)));
         EXPECT_EQ(target.pixel(0, 0), (Color4B{255, 0, 0, 255}));
         EXPECT_EQ(target.pixel(0, 1), (Color4B{0, 0, 255, 255}));
@@ -482,8 +483,7 @@ TEST_F(RasterizerTest, SourceRectanglesCountFromTheBottomAndFlipMirrorsThem)
     Texture* stripTex = Texture::createWithFrame(strip, "");
     for (bool reference : {false, true}) {
         Frame out(3, 1);
-        Rasterizer r(out);
-        r.setReferenceOnly(reference);
+        Rasterizer r(out, byReference(reference));
         QuadDraw f = wholeTexture(stripTex, Affine::identity());
         f.flipX = true;
         r.drawQuad(f);
@@ -510,8 +510,7 @@ TEST_F(RasterizerTest, FillQuadBlendsAStraightAlphaColour)
     for (const auto& c : cases) {
         for (bool reference : {false, true}) {
             Frame target = solidFrame(3, 3, {200, 100, 40, 255});
-            Rasterizer raster(target);
-            raster.setReferenceOnly(reference);
+            Rasterizer raster(target, byReference(reference));
             raster.fillQuad(Rect(0, 0, 3, 3), Affine::identity(), c.colour, c.blend);
             const Color4B got = target.pixel(1, 1);
             EXPECT_NEAR(got.r, c.expected.r, 1) << c.name;
