@@ -1,14 +1,17 @@
 # Runs one check class in a real JVM that loads the native library, then reads what the
 # game wrote to standard error. Variables: JAVA, LIBRARY_DIR, CLASSPATH, MAIN, ASSET_DIR,
-# WRITABLE_DIR (emptied first); PRELOAD, the sanitizer runtimes, which must come before the
-# JVM when the library uses them; ERROR_LINES, the number of parser error lines expected;
-# LOGGED, the one received message expected in the "Project" log (none when empty);
-# STDERR_MATCH, a pattern standard error must match.
+# WRITABLE_DIR (emptied first), ARGS (more arguments, joined by "@@"); PRELOAD, the sanitizer
+# runtimes, which must come before the JVM when the library uses them; ERROR_LINES, the
+# number of parser error lines expected; LOGGED, the one received message expected in the
+# "Project" log (none when empty); ONCE, patterns ("@@" between them) that standard error
+# must show exactly once each. The JVM checks every JNI call the library makes
+# (-Xcheck:jni); any complaint of it fails the check.
 file(REMOVE_RECURSE "${WRITABLE_DIR}")
 file(MAKE_DIRECTORY "${WRITABLE_DIR}")
 
-set(command "${JAVA}" "-Djava.library.path=${LIBRARY_DIR}" -cp "${CLASSPATH}"
-    "com.Quillmoor.Pebblebrook.${MAIN}" "${ASSET_DIR}" "${WRITABLE_DIR}/")
+string(REPLACE "@@" ";" args "${ARGS}")
+set(command "${JAVA}" -Xcheck:jni "-Djava.library.path=${LIBRARY_DIR}" -cp "${CLASSPATH}"
+    "com.Quillmoor.Pebblebrook.${MAIN}" "${ASSET_DIR}" "${WRITABLE_DIR}/" ${args})
 if(PRELOAD)
   # The JVM uses SIGSEGV itself and never frees much at exit.
   set(command ${CMAKE_COMMAND} -E env "LD_PRELOAD=${PRELOAD}"
@@ -34,8 +37,16 @@ endif()
 if(NOT "${logged}" STREQUAL "${expected}")
   message(FATAL_ERROR "received messages logged as\n${logged}\nnot\n${expected}")
 endif()
-if(STDERR_MATCH AND NOT err MATCHES "${STDERR_MATCH}")
-  message(FATAL_ERROR "standard error does not match ${STDERR_MATCH}:\n${err}")
+string(REPLACE "@@" ";" once "${ONCE}")
+foreach(pattern IN LISTS once)
+  string(REGEX MATCHALL "${pattern}" found "${err}")
+  list(LENGTH found count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "standard error shows '${pattern}' ${count} times, not once:\n${err}")
+  endif()
+endforeach()
+if(err MATCHES "WARNING in native method|FATAL ERROR in native method")
+  message(FATAL_ERROR "the JVM's JNI check complained:\n${err}")
 endif()
 if(err MATCHES "AddressSanitizer|runtime error:")
   message(FATAL_ERROR "the sanitizers reported a fault:\n${err}")

@@ -15,6 +15,12 @@ public final class GameRenderer {
     /** The asset root ("" keeps the default) and the writable directory; before the first init. */
     public static native void nativeSetPaths(String assetRoot, String writableDir);
 
+    /**
+     * The app's sound object, which plays every effect and the music from then on; before the
+     * first init. The game keeps it (null goes back to silence).
+     */
+    public static native void nativeSetSound(GameSound sound);
+
     /** The drawing surface exists, width x height pixels; only the first call starts the game. */
     public static native void nativeInit(int width, int height);
 

@@ -6,7 +6,8 @@ import java.util.List;
 /**
  * Touches through the renderer's native entries, as the app delivers them: surface pixels with
  * the origin at the top left. On a 1920 x 1080 surface a tap on the play button starts the
- * drive to the mall; a move and a cancel whose arrays do not match are refused whole (the
+ * drive to the mall (its set-up asks for its advertisements, and once its fade has ended it
+ * speaks its entrance prompt); a move and a cancel whose arrays do not match are refused whole (the
  * cancel would have ended the tap, so the tap still counts); a wider surface letterboxes the
  * frame, so a tap on a bar is nothing and the buttons sit 240 pixels further right.
  * Arguments: asset root, writable directory. Exits 1 with a line per failed check.
@@ -16,7 +17,11 @@ public final class TouchCheck {
     private static final int HEIGHT = 1080;
     private static final List<String> failures = new ArrayList<>();
 
+    private static final String DRIVE_PROMPT = "playEffect Sounds/mommy-going-for-shopping/start.mp3";
+
     public static void main(String[] args) {
+        RecordingSound sound = new RecordingSound(args[0] + "/");
+        GameRenderer.nativeSetSound(sound);
         GameRenderer.nativeSetPaths(args[0], args[1]);
         GameRenderer.nativeInit(WIDTH, HEIGHT);
         render(60);
@@ -39,6 +44,8 @@ public final class TouchCheck {
         render(60);
         check(names().equals(List.of("loadAdMobBanner", "loadAdMobInterstitial", "loadAdMob")),
               "the drive to the mall set up after the tap, got " + names());
+        check(sound.calls().contains(DRIVE_PROMPT), "the drive to the mall running after its fade, heard " + sound.calls());
+        sound.clear();
 
         // The surface comes back wider (2400 x 1080): the frame keeps its size between bars.
         GameRenderer.nativeInit(2400, HEIGHT);
@@ -54,6 +61,7 @@ public final class TouchCheck {
         tap(2, pixel(622.5f, 335.5f, 240));
         check(names().size() == 6 && names().get(5).equals("loadAdMob"),
               "the play button through the letterbox starts the drive again, got " + names());
+        check(sound.calls().contains(DRIVE_PROMPT), "the drive to the mall running again, heard " + sound.calls());
 
         // A finger held as the app leaves is cancelled; its late end is nothing.
         GameRenderer.nativeTouchesBegin(1, 1200, 500);
