@@ -2,13 +2,14 @@
 // lanes hold two of them widened for arithmetic. Written with the compiler's vector extensions
 // (NEON on the device); where the x86 compiler would turn a generic widening, narrowing or
 // shuffle into a long sequence, the one SSE2 instruction that does it is used, with the generic
-// form beside it. Defining PB_GENERIC_PIXEL_LANES builds the generic forms on x86 as well.
+// form beside it. Defining PB_PORTABLE_LANES (the CMake option) builds the generic forms on x86
+// as well.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__) && !defined(PB_GENERIC_PIXEL_LANES)
+#if defined(__SSE2__) && !defined(PB_PORTABLE_LANES)
 #include <emmintrin.h>
 #define PB_PIXEL_LANES_SSE2 1
 #endif

@@ -1,11 +1,12 @@
 // Eight pixels at a time for x86 processors with AVX2, chosen at run time: 32 bytes hold two
 // groups of four pixels side by side, each group in its own 128-bit half laid out exactly as
 // PixelLanes.h lays out four pixels, so the wide loops do the same arithmetic twice per
-// instruction. Every function here must only run after hasWidePixelLanes() said yes.
+// instruction. Every function here must only run after hasWidePixelLanes() said yes. Left out
+// where PB_PORTABLE_LANES is defined: the fast paths then take four pixels at a time.
 #pragma once
 
 #if defined(__x86_64__) && defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__)) && \
-    !defined(PB_GENERIC_PIXEL_LANES)
+    !defined(PB_PORTABLE_LANES)
 #define PB_WIDE_PIXEL_LANES 1
 
 #include <immintrin.h>
