@@ -1,40 +1,17 @@
 #include "DesktopGame.h"
 
-#include "DesktopHost.h"
-#include "LinkOpener.h"
-#include "ScriptPlayer.h"
 #include "XdgDirectories.h"
-
-#include "EngineTraceHooks.h"
-#include "GameSession.h"
-#include "ScriptParser.h"
-#include "TemporaryDirectory.h"
-#include "TraceWriter.h"
 
 #include "NativeStartup.h"
 
 #include "audio/AudioEngine.h"
 #include "audio/sdl/SdlMixerAudioEngine.h"
 #include "director/Director.h"
-#include "platform/FileSystem.h"
 #include "platform/HostChannel.h"
-#include "platform/Log.h"
 #include "platform/MessageBox.h"
-#include "platform/desktop/DesktopWindow.h"
-#include "platform/desktop/FramePacer.h"
 #include "platform/desktop/SdlDialogs.h"
-#include "platform/desktop/TouchInputMapper.h"
-#include "platform/desktop/WindowActivity.h"
-
-#include <SDL.h>
 
 #include <cstdio>
-#include <memory>
-#include <optional>
-
-#ifndef PB_ASSET_DIR
-#define PB_ASSET_DIR "build/assets"
-#endif
 
 namespace desktop {
 
@@ -54,8 +31,9 @@ std::string confirmText(const std::string& link)
            "\n\nA grown-up should decide. Open the page in the web browser?";
 }
 
-// SDL itself, opened for the loop's lifetime; audio is opened by its backend.
-class SdlVideo {
+} // namespace
+
+class DesktopGame::SdlVideo {
 public:
     SdlVideo()
     {
@@ -65,217 +43,248 @@ public:
         ok_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     }
     ~SdlVideo() { SDL_Quit(); }
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
     bool ok() const { return ok_; }
 
 private:
     bool ok_ = false;
 };
 
-} // namespace
+DesktopGame::DesktopGame(DesktopOptions options)
+    : options_(std::move(options)), scripted_(!options_.script.empty()), files_("pebblebrook")
+{
+}
+
+DesktopGame::~DesktopGame() = default;
 
 int DesktopGame::run()
 {
-    using headless::GameSession;
-
     // The script is read before anything opens, so a bad one costs no window.
-    std::vector<headless::ScriptCommand> commands;
-    if (!options_.script.empty()) {
-        const auto bytes = engine::FileSystem::readFile(options_.script);
-        if (!bytes) {
-            std::fprintf(stderr, "%s: cannot read the script\n", options_.script.c_str());
-            return ScriptPlayer::kScriptError;
-        }
-        headless::ScriptError parseError;
-        commands = headless::ScriptParser::parse(std::string(bytes->begin(), bytes->end()), &parseError);
-        if (!parseError.message.empty()) {
-            std::fprintf(stderr, "%s:%d: %s\n", options_.script.c_str(), parseError.line, parseError.message.c_str());
-            return ScriptPlayer::kScriptError;
-        }
-    }
-    const bool scripted = !options_.script.empty();
+    if (!prepareFiles()) return runner::ScriptPlayer::kScriptError;
+    if (!openWindow()) return kNoWindow;
+    startGame();
+    playUntilQuit();
+    endGame();
+    return status_;
+}
 
-    headless::TraceWriter trace;
-    if (!options_.trace.empty() && !trace.open(options_.trace)) {
-        std::fprintf(stderr, "pebblebrook: cannot create the trace %s\n", options_.trace.c_str());
-        return ScriptPlayer::kScriptError;
-    }
-
+bool DesktopGame::prepareFiles()
+{
+    if (!files_.readScript(options_.script) || !files_.openTrace(options_.trace)) return false;
     // Settings and the photo live in the game's data directory, made on the first run.
     std::string writable = options_.writable;
     if (writable.empty()) writable = XdgDirectories::gameDataDir(XdgDirectories::processEnvironment());
-    std::optional<headless::TemporaryDirectory> temporary;
     if (!writable.empty() && !XdgDirectories::makeDirectories(writable, 0700)) {
         std::fprintf(stderr, "pebblebrook: cannot create %s; settings last for this run only\n", writable.c_str());
         writable.clear();
     }
-    if (writable.empty()) {
-        temporary.emplace("pebblebrook-");
-        writable = temporary->path();
-    }
-    if (writable.back() != '/') writable.push_back('/');
+    return files_.chooseWritable(writable, false);
+}
 
-    SdlVideo sdl;
-    if (!sdl.ok()) {
+bool DesktopGame::openWindow()
+{
+    sdl_ = std::make_unique<SdlVideo>();
+    if (!sdl_->ok()) {
         std::fprintf(stderr, "pebblebrook: cannot start SDL: %s\n", SDL_GetError());
-        return kNoWindow;
+        return false;
     }
-    engine::DesktopWindow window;
-    engine::DesktopWindow::Config wc;
-    wc.width = options_.width;
-    wc.height = options_.height;
-    wc.fullscreen = options_.fullscreen;
+    engine::DesktopWindow::Config config;
+    config.width = options_.width;
+    config.height = options_.height;
+    config.fullscreen = options_.fullscreen;
     std::string error;
-    if (!window.open(wc, &error)) {
+    if (!window_.open(config, &error)) {
         std::fprintf(stderr, "pebblebrook: cannot open the window: %s\n", error.c_str());
-        return kNoWindow;
+        return false;
     }
+    return true;
+}
 
-    int status = ScriptPlayer::kDone;
-    {
-        GameSession::Config config;
-        config.width = options_.width;
-        config.height = options_.height;
-        config.assetRoot = options_.assets.empty() ? std::string(PB_ASSET_DIR) : options_.assets;
-        config.writableDir = writable;
-        config.autoHost = true; // the banner height and the interstitial's end, on time
-        GameSession session(config, trace);
-        // The session sets up a recording backend for the headless runner; the window plays
-        // sound instead, so the mixer takes its place before the game starts.
-        engine::SdlMixerAudioEngine* audio = nullptr;
-        if (auto mixer = engine::SdlMixerAudioEngine::open()) {
-            audio = mixer.get();
-            engine::AudioEngine::setInstance(std::move(mixer));
-        }
+void DesktopGame::startGame()
+{
+    runner::GameSession::Config config = options_.sessionConfig(files_.writable());
+    config.autoHost = true; // the banner height and the interstitial's end, on time
+    session_ = std::make_unique<runner::GameSession>(config, files_.trace());
+    playSoundThroughTheMixer();
+    answerHostMessagesOnTheDesktop();
+    if (scripted_) player_.emplace(*session_, std::move(files_.commands()), options_.script, options_.shots);
 
-        if (audio) {
-            audio->setObserver([&trace](const std::string& op, const std::string& path) {
-                std::string of;
-                json_t* f = json_object();
-                json_object_set_new(f, "op", headless::TraceWriter::text(headless::EngineTraceHooks::soundOp(op, &of)));
-                json_object_set_new(f, "path", headless::TraceWriter::text(path));
-                if (!of.empty()) json_object_set_new(f, "of", json_string(of.c_str()));
-                trace.write("sound", f);
-            });
-        }
+    followTheWindowsSize();
+    engine::Director& director = engine::Director::instance();
+    pacer_.emplace(director.animationInterval(), clockSeconds());
+    session_->start();
+    window_.present(session_->currentFrame());
+    presentedFrame_ = director.frameCount();
+}
 
-        DesktopHost::Actions actions;
-        const LinkOpener opener;
-        if (!scripted) {
-            // Nobody answers dialogs in a scripted run: links are printed, boxes logged.
-            actions.confirmLink = [&window](const std::string& link) {
-                return engine::SdlDialogs::confirm(window.handle(), "Pebblebrook: for grown-ups", confirmText(link),
-                                                   "Open the page", "Stay in the game");
-            };
-            engine::MessageBox::setBackend([&window](const std::string& text, const std::string& title) {
-                engine::SdlDialogs::showNotice(window.handle(), title.empty() ? "Pebblebrook" : title, text);
-            });
-        }
-        actions.openLink = [&opener](const std::string& link) { return opener.open(link); };
-        actions.picturesDir = [] {
-            return XdgDirectories::picturesDir(XdgDirectories::processEnvironment(), XdgDirectories::xdgUserDirTool());
+void DesktopGame::playSoundThroughTheMixer()
+{
+    std::unique_ptr<engine::SdlMixerAudioEngine> mixer = engine::SdlMixerAudioEngine::open();
+    if (!mixer) return;
+    mixer_ = mixer.get();
+    engine::AudioEngine::setInstance(std::move(mixer));
+    mixer_->setObserver(session_->hooks().soundTracer());
+}
+
+void DesktopGame::answerHostMessagesOnTheDesktop()
+{
+    DesktopHost::Actions actions;
+    if (!scripted_) {
+        // Nobody answers dialogs in a scripted run: links are printed, boxes logged.
+        actions.confirmLink = [this](const std::string& link) {
+            return engine::SdlDialogs::confirm(window_.handle(), "Pebblebrook: for grown-ups", confirmText(link),
+                                               "Open the page", "Stay in the game");
         };
-        DesktopHost desktopHost(writable, actions);
-        // Every message goes to the session's host (trace, timed answers) and to the desktop's.
-        engine::HostChannel::setSender([&session, &desktopHost](const std::string& wireText) {
-            session.host().receive(wireText, session.gameTime());
-            desktopHost.receive(wireText);
+        engine::MessageBox::setBackend([this](const std::string& text, const std::string& title) {
+            engine::SdlDialogs::showNotice(window_.handle(), title.empty() ? "Pebblebrook" : title, text);
         });
-
-        std::optional<ScriptPlayer> player;
-        if (scripted) player.emplace(session, std::move(commands), options_.script, options_.shots);
-
-        engine::TouchInputMapper input;
-        auto updateSizes = [&] {
-            int w = 0;
-            int h = 0;
-            window.windowSize(&w, &h);
-            input.setSizes(options_.width, options_.height, w, h);
-        };
-        updateSizes();
-        engine::WindowActivity activity;
-        engine::Director& director = engine::Director::instance();
-        engine::FramePacer pacer(director.animationInterval(), clockSeconds());
-        bool quit = false;
-
-        auto queue = [&director](const std::vector<engine::TouchInputMapper::TouchEvent>& events) {
-            for (const auto& t : events) director.touchDispatcher().queueTouch(t.phase, t.id, t.location);
-        };
-        auto handle = [&](const SDL_Event& e) {
-            switch (e.type) {
-            case SDL_QUIT: quit = true; return;
-            case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_ESCAPE) quit = true;
-                if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) window.toggleFullscreen();
-                return;
-            case SDL_WINDOWEVENT: {
-                if (e.window.windowID != window.id()) return;
-                const Uint8 what = e.window.event;
-                if (what == SDL_WINDOWEVENT_CLOSE) quit = true;
-                if (what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_RESIZED) updateSizes();
-                if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED) window.presentAgain();
-                // A script decides background and foreground itself.
-                if (scripted) return;
-                const engine::WindowActivity::Change change = activity.onWindowEvent(what);
-                if (change == engine::WindowActivity::Change::ToBackground) {
-                    queue(input.cancelAll());
-                    pebblebrook::onPause();
-                } else if (change == engine::WindowActivity::Change::ToForeground) {
-                    pebblebrook::onResume();
-                    pacer.restart(clockSeconds());
-                }
-                return;
-            }
-            default:
-                if (!scripted) queue(input.map(e));
-                return;
-            }
-        };
-
-        session.start();
-        window.present(session.currentFrame());
-        uint64_t presentedFrame = director.frameCount();
-        while (!quit) {
-            SDL_Event e;
-            while (!quit && SDL_PollEvent(&e)) handle(e);
-            if (quit) break;
-            if (!scripted && !activity.isActive()) {
-                // In the background: no frames; sleep until the window says something.
-                if (SDL_WaitEventTimeout(&e, kBackgroundWaitMs)) handle(e);
-                continue;
-            }
-            pacer.setInterval(director.animationInterval());
-            const int due = pacer.framesDue(clockSeconds());
-            for (int i = 0; i < due && !quit; ++i) {
-                if (player && !player->beforeFrame()) {
-                    quit = true;
-                    status = player->status();
-                    if (!player->message().empty()) std::fprintf(stderr, "%s\n", player->message().c_str());
-                    break;
-                }
-                session.runFrame();
-            }
-            // Only a new frame is uploaded: while the game is in the background (a script's
-            // "background") the loop keeps time but the picture stands still.
-            if (due > 0 && !quit && director.frameCount() != presentedFrame) {
-                presentedFrame = director.frameCount();
-                window.present(director.frame());
-            }
-            if (desktopHost.pending() > 0) {
-                desktopHost.runPending();
-                // A dialog held the loop; that time owes no frames.
-                pacer.restart(clockSeconds());
-            }
-            const double wait = pacer.secondsUntilNext(clockSeconds());
-            if (wait > 0 && SDL_WaitEventTimeout(&e, static_cast<int>(wait * 1000.0) + 1)) handle(e);
-        }
-        engine::HostChannel::setSender({});
-        engine::MessageBox::setBackend({});
-        if (audio) audio->setObserver({});
     }
+    actions.openLink = [this](const std::string& link) { return opener_.open(link); };
+    actions.picturesDir = [] {
+        return XdgDirectories::picturesDir(XdgDirectories::processEnvironment(), XdgDirectories::xdgUserDirTool());
+    };
+    desktopHost_ = std::make_unique<DesktopHost>(files_.writable(), actions);
+    engine::HostChannel::setSender([this](const std::string& wireText) {
+        session_->host().receive(wireText, session_->gameTime());
+        desktopHost_->receive(wireText);
+    });
+}
+
+void DesktopGame::playUntilQuit()
+{
+    while (!quit_) {
+        SDL_Event e;
+        while (!quit_ && SDL_PollEvent(&e)) handle(e);
+        if (quit_) break;
+        if (!scripted_ && !activity_.isActive()) {
+            waitInTheBackground();
+            continue;
+        }
+        if (runDueFrames() > 0 && !quit_) presentNewFrame();
+        doTheDesktopHostsWork();
+        waitForTheNextFrame();
+    }
+}
+
+void DesktopGame::endGame()
+{
+    engine::HostChannel::setSender({});
+    engine::MessageBox::setBackend({});
+    if (mixer_) mixer_->setObserver({});
+    player_.reset();
+    desktopHost_.reset();
+    session_.reset();
     // Settings were written as they changed; the sound device closes before SDL does.
     engine::AudioEngine::setInstance(nullptr);
-    trace.close();
-    return status;
+    mixer_ = nullptr;
+}
+
+int DesktopGame::runDueFrames()
+{
+    pacer_->setInterval(engine::Director::instance().animationInterval());
+    const int due = pacer_->framesDue(clockSeconds());
+    for (int i = 0; i < due && !quit_; ++i) {
+        if (player_ && !player_->beforeFrame()) {
+            quit_ = true;
+            status_ = player_->status();
+            if (!player_->message().empty()) std::fprintf(stderr, "%s\n", player_->message().c_str());
+            break;
+        }
+        session_->runFrame();
+    }
+    return due;
+}
+
+void DesktopGame::presentNewFrame()
+{
+    // While the game is in the background (a script's "background") the loop keeps time but
+    // the picture stands still: only a new frame is uploaded.
+    const engine::Director& director = engine::Director::instance();
+    if (director.frameCount() == presentedFrame_) return;
+    presentedFrame_ = director.frameCount();
+    window_.present(director.frame());
+}
+
+void DesktopGame::doTheDesktopHostsWork()
+{
+    if (desktopHost_->pending() == 0) return;
+    desktopHost_->runPending();
+    pacer_->restart(clockSeconds());
+}
+
+void DesktopGame::waitForTheNextFrame()
+{
+    const double wait = pacer_->secondsUntilNext(clockSeconds());
+    SDL_Event e;
+    if (wait > 0 && SDL_WaitEventTimeout(&e, static_cast<int>(wait * 1000.0) + 1)) handle(e);
+}
+
+void DesktopGame::waitInTheBackground()
+{
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, kBackgroundWaitMs)) handle(e);
+}
+
+void DesktopGame::handle(const SDL_Event& e)
+{
+    switch (e.type) {
+    case SDL_QUIT:
+        quit_ = true;
+        return;
+    case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_ESCAPE) quit_ = true;
+        if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) window_.toggleFullscreen();
+        return;
+    case SDL_WINDOWEVENT:
+        handleWindowEvent(e.window);
+        return;
+    default:
+        // A script's finger is the only one while it plays.
+        if (!scripted_) queueTouches(input_.map(e));
+        return;
+    }
+}
+
+void DesktopGame::handleWindowEvent(const SDL_WindowEvent& e)
+{
+    if (e.windowID != window_.id()) return;
+    const Uint8 what = e.event;
+    if (what == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+    if (what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_RESIZED) followTheWindowsSize();
+    if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED) window_.presentAgain();
+    // A script decides background and foreground itself.
+    if (!scripted_) followTheWindowsFocus(what);
+}
+
+void DesktopGame::followTheWindowsFocus(Uint8 windowEvent)
+{
+    switch (activity_.onWindowEvent(windowEvent)) {
+    case engine::WindowActivity::Change::ToBackground:
+        queueTouches(input_.cancelAll());
+        pebblebrook::onPause();
+        break;
+    case engine::WindowActivity::Change::ToForeground:
+        pebblebrook::onResume();
+        pacer_->restart(clockSeconds());
+        break;
+    case engine::WindowActivity::Change::None:
+        break;
+    }
+}
+
+void DesktopGame::followTheWindowsSize()
+{
+    int w = 0;
+    int h = 0;
+    window_.windowSize(&w, &h);
+    input_.setSizes(options_.width, options_.height, w, h);
+}
+
+void DesktopGame::queueTouches(const std::vector<engine::TouchInputMapper::TouchEvent>& touches)
+{
+    engine::TouchDispatcher& dispatcher = engine::Director::instance().touchDispatcher();
+    for (const auto& t : touches) dispatcher.queueTouch(t.phase, t.id, t.location);
 }
 
 } // namespace desktop

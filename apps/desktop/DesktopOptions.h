@@ -1,20 +1,16 @@
-// The desktop game's command line.
+// The desktop game's command line: what both runners take, and full screen.
 #pragma once
+
+#include "runner/RunnerOptions.h"
 
 #include <string>
 
 namespace desktop {
 
-struct DesktopOptions {
-    int width = 960; // the game's window size in pixels
-    int height = 640;
+// width and height are the game's window; writable empty: the game's XDG data directory;
+// script empty: play with the mouse or fingers.
+struct DesktopOptions : runner::RunnerOptions {
     bool fullscreen = false;
-    std::string assets;   // asset root; the build's assets when not given
-    std::string writable; // empty: the game's XDG data directory
-    std::string script;   // empty: play with the mouse or fingers
-    std::string trace;    // empty: no trace
-    std::string shots;    // directory for the pictures of "shot"; empty: the working directory
-    bool help = false;
 
     // Fills options from argv; false with the reason in *error for a bad command line.
     static bool parse(int argc, const char* const* argv, DesktopOptions* options, std::string* error);

@@ -362,6 +362,22 @@ TEST_F(DesktopWindowTest, ExitStatusesSayHowTheRunEnded)
     }
 }
 
+TEST_F(DesktopWindowTest, WithNoWritableDirectoryAtAllItStopsBeforeAnyWindowOpens)
+{
+    // The data directory cannot be made (a file stands in its way) and no temporary one either:
+    // the game says so and stops, rather than keeping its settings somewhere it was never given.
+    writeText(scratch_ / "file", "in the way");
+    auto env = gameEnv("");
+    env["SDL_VIDEODRIVER"] = "x11";
+    env["TMPDIR"] = scratch_ / "no/such/folder";
+    const std::string log = scratch_ / "run.log";
+    EXPECT_EQ(run({PB_DESKTOP_BIN, "--writable", scratch_ / "file/data", "--assets", PB_ASSET_DIR}, env, log), 2)
+        << readText(log);
+    EXPECT_EQ(readText(log), "pebblebrook: cannot create " + (scratch_ / "file/data") +
+                                 "; settings last for this run only\n"
+                                 "pebblebrook: cannot create a temporary directory\n");
+}
+
 TEST_F(DesktopWindowTest, KeepsItsSettingsInTheXdgDataDirectoryMadeOnTheFirstRun)
 {
     VirtualDisplay x(1280, 800, scratch_ / "xvfb.log");

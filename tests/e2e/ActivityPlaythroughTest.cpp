@@ -2,7 +2,7 @@
 // scenes they pass, the prompts of the choices, and for the photo the two saves with what
 // they wrote, sent and said, the saved picture holding the photo alone.
 #include "RunnerProcess.h"
-#include "TemporaryDirectory.h"
+#include "runner/TemporaryDirectory.h"
 #include "TraceReader.h"
 
 #include "render/Image.h"
@@ -49,7 +49,7 @@ std::vector<std::string> all(const std::vector<TraceEvent>& events, const std::s
 }
 
 // Plays a script of scripts/play/ with dir as the writable directory; the trace is returned.
-std::vector<TraceEvent> play(const char* script, const headless::TemporaryDirectory& dir)
+std::vector<TraceEvent> play(const char* script, const runner::TemporaryDirectory& dir)
 {
     const trace_reader::ScriptRun run = trace_reader::playScript(script, dir.path(), trace_reader::kWritable);
     EXPECT_EQ(run.status, 0) << runner_process::tail(run.errors);
@@ -63,7 +63,7 @@ const std::vector<std::string> kToSelection = {
 
 TEST(SelectionPlaythrough, EachChoiceSaysItselfAndLeadsToItsWash)
 {
-    headless::TemporaryDirectory dir("pb-selection-");
+    runner::TemporaryDirectory dir("pb-selection-");
     const std::vector<TraceEvent> events = play("selection.txt", dir);
 
     std::vector<std::string> scenes = kToSelection;
@@ -95,7 +95,7 @@ TEST(SelectionPlaythrough, EachChoiceSaysItselfAndLeadsToItsWash)
 // replaces it with its own on the way.
 TEST(PhotoPlaythrough, SavesThePhotoTwiceAndGoesHome)
 {
-    headless::TemporaryDirectory dir("pb-photo-");
+    runner::TemporaryDirectory dir("pb-photo-");
     std::filesystem::copy_file(std::string(PB_SOURCE_DIR) + "/scripts/play/fixtures/picture1.png",
                                dir.path() + "picture1.png");
     const std::vector<TraceEvent> events = play("photo.txt", dir);

@@ -2,7 +2,7 @@
 // scripts: the scenes they pass, the sounds of each scene in order (taps that must do nothing
 // say nothing), and the scene's state at its end as the trace's last dump shows it.
 #include "RunnerProcess.h"
-#include "TemporaryDirectory.h"
+#include "runner/TemporaryDirectory.h"
 #include "TraceReader.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +117,7 @@ class DriveAndDoorPlaythrough : public ::testing::TestWithParam<ScenePlaythrough
 TEST_P(DriveAndDoorPlaythrough, PlaysTheSceneThroughToItsEnd)
 {
     const ScenePlaythrough& p = GetParam();
-    headless::TemporaryDirectory dir("pb-drive-");
+    runner::TemporaryDirectory dir("pb-drive-");
     const trace_reader::ScriptRun run =
         trace_reader::playScript(p.script, dir.path(), trace_reader::kWritableWithoutShots);
     ASSERT_EQ(run.status, 0) << runner_process::tail(run.errors);

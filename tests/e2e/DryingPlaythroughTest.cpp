@@ -4,7 +4,7 @@
 // in its basket at the scale its take-down left it, night over the scene, the sun set, the
 // hints gone and the next button pulsing.
 #include "RunnerProcess.h"
-#include "TemporaryDirectory.h"
+#include "runner/TemporaryDirectory.h"
 #include "TraceReader.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ struct Played {
     std::map<std::string, DumpedNode> lastDump; // the drying line's
 };
 
-Played play(const char* script, const headless::TemporaryDirectory& dir)
+Played play(const char* script, const runner::TemporaryDirectory& dir)
 {
     const trace_reader::ScriptRun run = trace_reader::playScript(script, dir.path(), trace_reader::kWritable);
     EXPECT_EQ(run.status, 0) << runner_process::tail(run.errors);
@@ -108,7 +108,7 @@ void expectTheLinePlayedThrough(const Played& p)
 
 TEST(DryingPlaythrough, HangsTheTenGarmentsAndTakesThemDownAtNight)
 {
-    headless::TemporaryDirectory dir("pb-drying-");
+    runner::TemporaryDirectory dir("pb-drying-");
     const Played p = play("drying.txt", dir);
     EXPECT_EQ(p.scenes, (std::vector<std::string>{"MainMenu", "GamePlaySceneHomeToMall", "GamePlaySceneBabyShopping",
                                                   "GamePlaySceneMallToHome", "GamePlaySceneDoor", "GamePlaySceneInDoor",
@@ -126,7 +126,7 @@ TEST(DryingPlaythrough, BothWholeGamesPlayTheLineUnderTheBanner)
     } games[] = {{"game-hand.txt", "GamePlaySceneHandWash"}, {"game-machine.txt", "GamePlaySceneWashingMachine"}};
     for (const auto& g : games) {
         SCOPED_TRACE(g.script);
-        headless::TemporaryDirectory dir("pb-drying-game-");
+        runner::TemporaryDirectory dir("pb-drying-game-");
         const Played p = play(g.script, dir);
         const auto line = std::find(p.scenes.begin(), p.scenes.end(), kScene);
         ASSERT_NE(line, p.scenes.end());

@@ -3,7 +3,7 @@
 // are not drawn (the shots still are), so this stays quick; the scripts' own tests look at
 // what they show and sound.
 #include "RunnerProcess.h"
-#include "TemporaryDirectory.h"
+#include "runner/TemporaryDirectory.h"
 #include "TraceReader.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ class EveryScript : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EveryScript, PlaysToItsEndWithAWellFormedTrace)
 {
-    headless::TemporaryDirectory dir("pb-every-");
+    runner::TemporaryDirectory dir("pb-every-");
     const trace_reader::ScriptRun run = trace_reader::playScript(GetParam(), dir.path());
     ASSERT_EQ(run.status, 0) << runner_process::tail(run.errors);
 

@@ -3,7 +3,7 @@
 // and the scene's last state in its dump, with every garment rubbed and in its bucket slot
 // and the next button pulsing.
 #include "RunnerProcess.h"
-#include "TemporaryDirectory.h"
+#include "runner/TemporaryDirectory.h"
 #include "TraceReader.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ struct Played {
 Played play(const char* script)
 {
     Played p;
-    headless::TemporaryDirectory dir("pb-handwash-");
+    runner::TemporaryDirectory dir("pb-handwash-");
     // Only the trace and the pictures matter: frames between the pictures are not drawn.
     const trace_reader::ScriptRun run = trace_reader::playScript(script, dir.path());
     EXPECT_EQ(run.status, 0) << runner_process::tail(run.errors);

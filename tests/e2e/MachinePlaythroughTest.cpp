@@ -3,7 +3,7 @@
 // and the scene's state at the end: every garment washed and back at its spot in its basket,
 // the water gone, the door open, the next button pulsing.
 #include "RunnerProcess.h"
-#include "TemporaryDirectory.h"
+#include "runner/TemporaryDirectory.h"
 #include "TraceReader.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ struct Played {
     std::map<std::string, DumpedNode> lastDump; // the washing machine's
 };
 
-Played play(const char* script, const headless::TemporaryDirectory& dir)
+Played play(const char* script, const runner::TemporaryDirectory& dir)
 {
     const trace_reader::ScriptRun run = trace_reader::playScript(script, dir.path());
     EXPECT_EQ(run.status, 0) << runner_process::tail(run.errors);
@@ -120,7 +120,7 @@ void expectBothLoadsWashed(const Played& p)
 
 TEST(MachinePlaythrough, WashesBothLoadsAndEndsOnThePulsingNextButton)
 {
-    headless::TemporaryDirectory dir("pb-machine-");
+    runner::TemporaryDirectory dir("pb-machine-");
     const Played p = play("machine.txt", dir);
     EXPECT_EQ(p.scenes, (std::vector<std::string>{"MainMenu", "GamePlaySceneHomeToMall", "GamePlaySceneBabyShopping",
                                                   "GamePlaySceneMallToHome", "GamePlaySceneDoor", "GamePlaySceneInDoor",
@@ -132,7 +132,7 @@ TEST(MachinePlaythrough, WashesBothLoadsAndEndsOnThePulsingNextButton)
 // section still washes both loads, then goes on to the drying line.
 TEST(MachinePlaythrough, TheWholeGameWashesBothLoadsUnderTheBanner)
 {
-    headless::TemporaryDirectory dir("pb-machine-game-");
+    runner::TemporaryDirectory dir("pb-machine-game-");
     const Played p = play("game-machine.txt", dir);
     const auto machine = std::find(p.scenes.begin(), p.scenes.end(), "GamePlaySceneWashingMachine");
     ASSERT_NE(machine, p.scenes.end());

@@ -2,7 +2,7 @@
 // with status 0, and its trace must show the scenes in order, the key sounds and the host
 // messages. Every trace line must be one JSON object of a known kind, in time order.
 #include "RunnerProcess.h"
-#include "TemporaryDirectory.h"
+#include "runner/TemporaryDirectory.h"
 #include "TraceReader.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +88,7 @@ class PlaythroughScript : public ::testing::TestWithParam<Playthrough> {};
 TEST_P(PlaythroughScript, PlaysToTheEndWithTheExpectedTrace)
 {
     const Playthrough& p = GetParam();
-    headless::TemporaryDirectory dir("pb-play-");
+    runner::TemporaryDirectory dir("pb-play-");
     const trace_reader::ScriptRun run = trace_reader::playScript(p.script, dir.path());
     ASSERT_EQ(run.status, 0) << runner_process::tail(run.errors);
 

@@ -4,7 +4,7 @@
 // rest), and the photo the camera leaves in the writable directory: both files there, PNG data
 // of the window's size that the room fills, sent for the gallery when the photo finish saves it.
 #include "RunnerProcess.h"
-#include "TemporaryDirectory.h"
+#include "runner/TemporaryDirectory.h"
 #include "TraceReader.h"
 
 #include "render/Image.h"
@@ -42,7 +42,7 @@ struct Played {
     std::map<std::string, DumpedNode> lastDump; // the room's
 };
 
-Played play(const std::string& script, const headless::TemporaryDirectory& dir)
+Played play(const std::string& script, const runner::TemporaryDirectory& dir)
 {
     // Only the trace and the files matter here, so frames are not drawn (shots and the camera's
     // picture still are): the whole game stays quick under the sanitizers.
@@ -121,7 +121,7 @@ void expectEveryGarmentIronedAndHung(const Played& p)
 
 // Both files in the writable directory: PNG data of the window's size, the room filling it to
 // the top edge, the gallery copy the same picture.
-void expectThePhotoFiles(const Played& p, const headless::TemporaryDirectory& dir)
+void expectThePhotoFiles(const Played& p, const runner::TemporaryDirectory& dir)
 {
     EXPECT_EQ(count(p.files, "picture1.png"), 1u) << "files:" << joined(p.files);
     for (const char* file : {"picture1.png", "GalleryImageName.png"}) {
@@ -152,7 +152,7 @@ void expectThePhotoFiles(const Played& p, const headless::TemporaryDirectory& di
 
 TEST(PressingPlaythrough, IronsAndHangsEveryGarmentThenTakesThePhoto)
 {
-    headless::TemporaryDirectory dir("pb-pressing-");
+    runner::TemporaryDirectory dir("pb-pressing-");
     const Played p = play("pressing.txt", dir);
     EXPECT_EQ(p.scenes, (std::vector<std::string>{"MainMenu", "GamePlaySceneHomeToMall", "GamePlaySceneBabyShopping",
                                                   "GamePlaySceneMallToHome", "GamePlaySceneDoor", "GamePlaySceneInDoor",
@@ -168,7 +168,7 @@ TEST(PressingPlaythrough, IronsAndHangsEveryGarmentThenTakesThePhoto)
 // saved for the gallery, and home leads back to the main menu.
 void expectTheWholeLoop(const char* script, const char* wash)
 {
-    headless::TemporaryDirectory dir("pb-pressing-game-");
+    runner::TemporaryDirectory dir("pb-pressing-game-");
     const Played p = play(script, dir);
     const auto room = std::find(p.scenes.begin(), p.scenes.end(), kRoom);
     ASSERT_NE(room, p.scenes.end());

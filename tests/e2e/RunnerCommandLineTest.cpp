@@ -1,7 +1,7 @@
 // The runner as a command: exit statuses and messages for bad command lines and scripts,
 // window sizes, drawing off, the device-like host, and where settings live between runs.
 #include "RunnerProcess.h"
-#include "TemporaryDirectory.h"
+#include "runner/TemporaryDirectory.h"
 
 #include "render/Image.h"
 
@@ -18,7 +18,7 @@
 
 namespace {
 
-using headless::TemporaryDirectory;
+using runner::TemporaryDirectory;
 using runner_process::readAll;
 using runner_process::str;
 

@@ -2,7 +2,7 @@
 // scenes on the way there and on, the sounds of every purchase and of every step of the walk
 // in order, and each scene's last state in its dump, alone and within the whole game.
 #include "RunnerProcess.h"
-#include "TemporaryDirectory.h"
+#include "runner/TemporaryDirectory.h"
 #include "TraceReader.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ struct Played {
 Played play(const char* script)
 {
     Played p;
-    headless::TemporaryDirectory dir("pb-shopping-");
+    runner::TemporaryDirectory dir("pb-shopping-");
     const trace_reader::ScriptRun run = trace_reader::playScript(script, dir.path());
     EXPECT_EQ(run.status, 0) << runner_process::tail(run.errors);
 

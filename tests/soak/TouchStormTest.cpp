@@ -17,7 +17,7 @@
 #include "SavePhotoScene.h"
 
 #include "NativeStartup.h"
-#include "ScriptParser.h"
+#include "runner/ScriptParser.h"
 
 #include "base/Ref.h"
 #include "scene/Scene.h"
@@ -177,9 +177,9 @@ TEST_P(TouchStormOn, NothingBreaksLeaksOrGoesBackwards)
 
 // One command of a playthrough script, carried out through the harness; what only the runner
 // does (pictures, dumps, scene checks) is left out.
-void play(pbtest::GameHarness& game, const headless::ScriptCommand& c, int& finger)
+void play(pbtest::GameHarness& game, const runner::ScriptCommand& c, int& finger)
 {
-    using headless::ScriptVerb;
+    using runner::ScriptVerb;
     engine::HeadlessPlatform& platform = game.platform();
     const engine::Vec2 p1 = pbtest::GameHarness::designToWindow(c.x1, c.y1);
     switch (c.verb) {
@@ -253,8 +253,8 @@ TEST_P(StormAlongThePlaythrough, TheGameStillGetsThereAndNothingGoesBack)
     std::ifstream in(std::string(PB_SOURCE_DIR "/scripts/play/") + GetParam());
     std::stringstream text;
     text << in.rdbuf();
-    headless::ScriptError error;
-    const auto commands = headless::ScriptParser::parse(text.str(), &error);
+    runner::ScriptError error;
+    const auto commands = runner::ScriptParser::parse(text.str(), &error);
     ASSERT_TRUE(error.message.empty()) << error.line << ": " << error.message;
     ASSERT_FALSE(commands.empty());
 
@@ -265,7 +265,7 @@ TEST_P(StormAlongThePlaythrough, TheGameStillGetsThereAndNothingGoesBack)
         soak::TouchStorm storm(game, allScenes(), stormSeed());
         std::mt19937 random(stormSeed());
         int finger = 1;
-        for (const headless::ScriptCommand& c : commands) {
+        for (const runner::ScriptCommand& c : commands) {
             play(game, c, finger);
             storm.settle();
             if (random() % 100 < 50) {

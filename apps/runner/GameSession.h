@@ -1,0 +1,83 @@
+// The game running on the headless platform, started the way the device starts it: the asset
+// root and writable directory set, the settings opened, then the renderer initialisation.
+// Every frame goes through the same per-frame entry the device calls; the host's due answers
+// arrive between frames, as they would from the device's UI thread.
+#pragma once
+
+#include "runner/EngineTraceHooks.h"
+#include "runner/HeadlessHost.h"
+#include "runner/TraceWriter.h"
+
+#include "base/Vec2.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <string>
+
+namespace engine {
+class Node;
+class Scene;
+}
+
+namespace runner {
+
+class GameSession {
+public:
+    struct Config {
+        int width = 960;
+        int height = 640;
+        std::string assetRoot;
+        std::string writableDir; // ends with a separator
+        bool draw = true;
+        bool autoHost = false;
+        bool hasSeed = false;
+        unsigned seed = 0;
+        int renderThreads = 0; // 0: the engine's default
+    };
+
+    // Installs a recording audio backend, the trace hooks and the host; the game starts with
+    // start().
+    GameSession(const Config& config, TraceWriter& trace);
+    // Removes the hooks and the host, then ends the scenes.
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    void start();
+    // One frame of the animation interval (the host's due answers are delivered first).
+    void runFrame();
+    void runFrames(int n);
+    // Whole frames for seconds of game time (at least the seconds asked, to a microsecond).
+    static int framesFor(double seconds, double interval);
+
+    // Game seconds: frames run times the interval (stops while in the background).
+    double gameTime() const;
+    // Delivers one wire message through the game's receiving path, traced as "host-in".
+    void deliverHostMessage(const std::string& wireText);
+
+    engine::HeadlessPlatform& platform() { return platform_; }
+    HeadlessHost& host() { return host_; }
+    TraceWriter& trace() { return trace_; }
+    EngineTraceHooks& hooks() { return hooks_; }
+
+    engine::Scene* runningScene() const;
+    std::string runningSceneName() const;
+    // The first node of that name in the running scene, depth first; null when none.
+    engine::Node* findNode(const std::string& name) const;
+    // The centre of a node's bounding box in window points.
+    static engine::Vec2 nodeCentre(const engine::Node* node);
+    // A design point in window points, through the game's own design mapping.
+    static engine::Vec2 designToWindow(float x, float y);
+    // Writes a "dump" line: the running scene and its named nodes.
+    void traceDump();
+    // The current frame as drawn now (drawing it first when frames are not being drawn).
+    const engine::Frame& currentFrame();
+
+private:
+    Config config_;
+    TraceWriter& trace_;
+    engine::HeadlessPlatform platform_;
+    HeadlessHost host_;
+    EngineTraceHooks hooks_;
+};
+
+} // namespace runner

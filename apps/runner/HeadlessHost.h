@@ -1,0 +1,48 @@
+// The host side of the headless runner: it hears every outgoing wire message and, with
+// auto-answers on, replies the way a plausible device would, after a delay of game time.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace runner {
+
+class HeadlessHost {
+public:
+    // Delays of the device-like answers, in game seconds.
+    static constexpr double kBannerDelay = 0.5;
+    static constexpr double kInterstitialDelay = 1.0;
+
+    // Called with every outgoing wire text, before anything else is done with it (traces).
+    void setOutgoingObserver(std::function<void(const std::string& wireText)> fn) { observer_ = std::move(fn); }
+    // Off by default: the script's host lines are the only answers.
+    void setAutoAnswer(bool on) { autoAnswer_ = on; }
+
+    // Takes one outgoing message at game time now. Answers are only queued here: the device
+    // answers after the request returns, never from inside it.
+    void receive(const std::string& wireText, double now);
+    // Wire texts of the queued answers that are due at game time now, in the order they were
+    // queued; they leave the queue.
+    std::vector<std::string> takeDueAnswers(double now);
+    std::size_t pendingAnswers() const { return pending_.size(); }
+
+    // The answer a plausible device sends to a wire message: its text and its delay, or an
+    // empty text when the message needs none (or cannot be read).
+    struct Answer {
+        std::string wireText;
+        double delay = 0;
+    };
+    static Answer answerFor(const std::string& wireText);
+
+private:
+    struct Pending {
+        double due;
+        std::string wireText;
+    };
+    std::function<void(const std::string&)> observer_;
+    bool autoAnswer_ = false;
+    std::vector<Pending> pending_;
+};
+
+} // namespace runner

@@ -1,0 +1,34 @@
+#include "runner/RunnerOptions.h"
+
+#include "runner/CommandLine.h"
+
+#ifndef PB_ASSET_DIR
+#define PB_ASSET_DIR "build/assets"
+#endif
+
+namespace runner {
+
+void RunnerOptions::addTo(CommandLine& line)
+{
+    line.text("--assets", &assets);
+    line.text("--writable", &writable);
+    line.text("--script", &script);
+    line.text("--trace", &trace);
+    line.text("--shots", &shots);
+    line.flag("--help", &help);
+    line.flag("-h", &help);
+}
+
+std::string RunnerOptions::assetRoot() const { return assets.empty() ? std::string(PB_ASSET_DIR) : assets; }
+
+GameSession::Config RunnerOptions::sessionConfig(const std::string& writableDir) const
+{
+    GameSession::Config config;
+    config.width = width;
+    config.height = height;
+    config.assetRoot = assetRoot();
+    config.writableDir = writableDir;
+    return config;
+}
+
+} // namespace runner

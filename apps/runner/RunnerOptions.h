@@ -1,0 +1,32 @@
+// What both runners take from their command lines: the game's window size, the asset and
+// writable folders, the script to play, the trace to write and the folder for its shots.
+#pragma once
+
+#include "runner/GameSession.h"
+
+#include <string>
+
+namespace runner {
+
+class CommandLine;
+
+struct RunnerOptions {
+    int width = 960; // the game's window in pixels
+    int height = 640;
+    std::string assets;   // asset root; empty: the build's assets
+    std::string writable; // writable directory; empty: the runner's own choice
+    std::string script;   // empty: no script
+    std::string trace;    // empty: no trace
+    std::string shots;    // directory for "shot" pictures; empty: the working directory
+    bool help = false;
+
+    // Adds --assets, --writable, --script, --trace, --shots, --help and -h to a command line.
+    // (Each runner adds --size itself, with its own words for a bad one.)
+    void addTo(CommandLine& line);
+    // The asset root to play with: the one given, else the build's.
+    std::string assetRoot() const;
+    // The session's window and folders; the rest of it keeps its defaults.
+    GameSession::Config sessionConfig(const std::string& writableDir) const;
+};
+
+} // namespace runner
