@@ -174,9 +174,9 @@ void DesktopGame::endGame()
     if (mixer_) mixer_->setObserver({});
     player_.reset();
     desktopHost_.reset();
+    // Settings were written as they changed; the sound device closes with the session, before
+    // SDL does.
     session_.reset();
-    // Settings were written as they changed; the sound device closes before SDL does.
-    engine::AudioEngine::setInstance(nullptr);
     mixer_ = nullptr;
 }
 

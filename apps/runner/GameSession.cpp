@@ -4,63 +4,54 @@
 #include "NativeStartup.h"
 #include "Utils.h"
 
-#include "audio/recording/RecordingAudioEngine.h"
 #include "scene/NodeQuery.h"
-#include "scene/ParticleEmitter.h"
 #include "scene/Scene.h"
 #include "director/Director.h"
-#include "platform/FileSystem.h"
-#include "platform/HostChannel.h"
-#include "platform/Settings.h"
 
 #include <cmath>
-#include <memory>
 
 namespace runner {
 
-GameSession::GameSession(const Config& config, TraceWriter& trace)
-    : config_(config), trace_(trace), platform_(config.width, config.height), hooks_(trace)
+namespace {
+
+GameProcess::Config processConfig(const GameSession::Config& config, HeadlessHost& host)
 {
-    // A fresh recorder, whatever backend ran before: the runner plays no sound, it lists it.
-    auto audio = std::make_unique<engine::RecordingAudioEngine>();
-    audio->setClock([this] { return gameTime(); });
-    engine::AudioEngine::setInstance(std::move(audio));
+    GameProcess::Config p;
+    p.width = config.width;
+    p.height = config.height;
+    p.draw = config.draw;
+    p.renderThreads = config.renderThreads;
+    if (config.hasSeed) p.particleSeed = config.seed;
+    p.hostSender = [&host](const std::string& wireText) { host.receive(wireText, GameProcess::gameTime()); };
+    return p;
+}
+
+} // namespace
+
+GameSession::GameSession(const Config& config, TraceWriter& trace)
+    : config_(config), trace_(trace), process_(processConfig(config, host_)), hooks_(trace)
+{
     hooks_.install();
-    trace_.setClock([this] { return gameTime(); });
+    trace_.setClock(&GameProcess::gameTime);
     host_.setAutoAnswer(config.autoHost);
     host_.setOutgoingObserver([this](const std::string& wireText) {
         json_t* f = json_object();
         json_object_set_new(f, "text", TraceWriter::text(wireText));
         trace_.write("host-out", f);
     });
-    engine::HostChannel::setSender([this](const std::string& wireText) { host_.receive(wireText, gameTime()); });
-    if (config.hasSeed) engine::ParticleEmitter::setDefaultSeed(config.seed);
-
-    engine::FileSystem& fs = engine::FileSystem::instance();
-    if (!config.assetRoot.empty()) fs.setAssetRoot(config.assetRoot);
-    fs.setWritablePath(config.writableDir);
-    engine::Settings::instance().open(fs.writablePath());
-    engine::Director::instance().setDrawingEnabled(config.draw);
-    if (config.renderThreads > 0) engine::Director::instance().setRenderThreads(config.renderThreads);
+    process_.openFiles(config.assetRoot, config.writableDir);
 }
 
 GameSession::~GameSession()
 {
-    // Nothing of the shutdown belongs in the trace, and no host is left to call.
+    // Nothing of the shutdown belongs in the trace.
     hooks_.remove();
-    engine::HostChannel::setSender({});
-    if (engine::RecordingAudioEngine* audio = engine::RecordingAudioEngine::current()) audio->setClock({});
     trace_.setClock({});
-    engine::Director::instance().reset();
 }
 
 void GameSession::start() { pebblebrook::initRenderer(config_.width, config_.height); }
 
-double GameSession::gameTime() const
-{
-    const engine::Director& d = engine::Director::instance();
-    return static_cast<double>(d.frameCount()) * d.animationInterval();
-}
+double GameSession::gameTime() const { return GameProcess::gameTime(); }
 
 int GameSession::framesFor(double seconds, double interval)
 {

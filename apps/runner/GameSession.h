@@ -1,10 +1,12 @@
-// The game running on the headless platform, started the way the device starts it: the asset
-// root and writable directory set, the settings opened, then the renderer initialisation.
-// Every frame goes through the same per-frame entry the device calls; the host's due answers
-// arrive between frames, as they would from the device's UI thread.
+// The game running on the headless platform, started the way the device starts it: a fresh
+// process, the asset root and writable directory set, the settings opened, then the renderer
+// initialisation. Every frame goes through the same per-frame entry the device calls; the
+// host's due answers arrive between frames, as they would from the device's UI thread. Every
+// event of the game goes to the trace.
 #pragma once
 
 #include "runner/EngineTraceHooks.h"
+#include "runner/GameProcess.h"
 #include "runner/HeadlessHost.h"
 #include "runner/TraceWriter.h"
 
@@ -34,10 +36,10 @@ public:
         int renderThreads = 0; // 0: the engine's default
     };
 
-    // Installs a recording audio backend, the trace hooks and the host; the game starts with
-    // start().
+    // Makes a fresh process with the host and the trace hooks in place, then opens the files
+    // (so that what opening them logs is traced); the game starts with start().
     GameSession(const Config& config, TraceWriter& trace);
-    // Removes the hooks and the host, then ends the scenes.
+    // Removes the hooks (nothing of the shutdown is traced), then ends the game's process.
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -54,7 +56,7 @@ public:
     // Delivers one wire message through the game's receiving path, traced as "host-in".
     void deliverHostMessage(const std::string& wireText);
 
-    engine::HeadlessPlatform& platform() { return platform_; }
+    engine::HeadlessPlatform& platform() { return process_.platform(); }
     HeadlessHost& host() { return host_; }
     TraceWriter& trace() { return trace_; }
     EngineTraceHooks& hooks() { return hooks_; }
@@ -75,8 +77,8 @@ public:
 private:
     Config config_;
     TraceWriter& trace_;
-    engine::HeadlessPlatform platform_;
     HeadlessHost host_;
+    GameProcess process_;
     EngineTraceHooks hooks_;
 };
 

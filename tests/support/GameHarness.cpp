@@ -1,17 +1,14 @@
 #include "support/GameHarness.h"
 
+#include "runner/EngineTraceHooks.h"
+
 #include "NDKHelper.h"
 #include "NativeStartup.h"
 #include "Utils.h"
 
-#include "audio/AudioEngine.h"
-#include "base/AutoreleasePool.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
 #include "director/Director.h"
-#include "director/Application.h"
-#include "platform/FileSystem.h"
-#include "platform/HostChannel.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 
@@ -64,57 +61,33 @@ GameHarness::GameHarness(const Options& options) : options_(options)
 
 GameHarness::~GameHarness()
 {
-    endProcess();
+    process_.reset();
     std::error_code ignored;
     std::filesystem::remove_all(writableDir_, ignored);
 }
 
 void GameHarness::prepareProcess()
 {
-    engine::Director& director = engine::Director::instance();
-    director.reset();
-    director.setDrawingEnabled(options_.draw);
-    NDKHelper::selectorList().clear();
     sent_.clear();
     log_.clear();
-
-    auto audio = std::make_unique<engine::RecordingAudioEngine>();
-    audio->setClock([] { return engine::Director::instance().totalTime(); });
-    engine::AudioEngine::setInstance(std::move(audio));
-
-    engine::FileSystem& files = engine::FileSystem::instance();
-    files.setAssetRoot(options_.assetRoot);
-    files.setWritablePath(writableDir_);
-    engine::Settings::instance().reset();
-    engine::Settings::instance().open(writableDir_);
-
-    engine::HostChannel::setSender([this](const std::string& text) {
+    runner::GameProcess::Config config;
+    config.width = options_.width;
+    config.height = options_.height;
+    config.draw = options_.draw;
+    config.hostSender = [this](const std::string& text) {
         sent_.push_back(readWireText(text));
         if (responder_) responder_(text);
-    });
+    };
+    process_.emplace(config);
     engine::setLogSink([this](const std::string& line) { log_.push_back(line); });
-    platform_ = std::make_unique<engine::HeadlessPlatform>(options_.width, options_.height);
-}
-
-void GameHarness::endProcess()
-{
-    engine::HostChannel::setSender({});
-    engine::Director::instance().reset();
-    engine::AutoreleasePool::instance().drain();
-    delete engine::Application::sharedApplication();
-    NDKHelper::selectorList().clear();
-    engine::Settings::instance().reset();
-    engine::AudioEngine::setInstance(nullptr);
-    engine::FileSystem::instance().setWritablePath("");
-    engine::setLogSink({});
-    platform_.reset();
+    process_->openFiles(options_.assetRoot, writableDir_);
 }
 
 void GameHarness::start() { pebblebrook::initRenderer(options_.width, options_.height); }
 
 void GameHarness::relaunch()
 {
-    endProcess();
+    process_.reset();
     prepareProcess();
 }
 
@@ -154,9 +127,9 @@ void GameHarness::tap(float designX, float designY) { tapWindow(designToWindow(d
 void GameHarness::tapWindow(engine::Vec2 point)
 {
     const int id = nextTouchId_++;
-    platform_->touchDown(id, point);
+    platform().touchDown(id, point);
     runFrames(1);
-    platform_->touchUp(id, point);
+    platform().touchUp(id, point);
     runFrames(1);
 }
 
@@ -175,31 +148,22 @@ bool GameHarness::dragNode(const std::string& name, float designX, float designY
     const engine::Vec2 from = engine::NodeQuery::worldBox(n).center();
     const engine::Vec2 to = designToWindow(designX, designY);
     const int id = nextTouchId_++;
-    platform_->touchDown(id, from);
+    platform().touchDown(id, from);
     runFrames(1);
     if (steps < 1) steps = 1;
     for (int i = 1; i <= steps; ++i) {
         const float f = static_cast<float>(i) / static_cast<float>(steps);
-        platform_->touchMove(id, engine::Vec2(from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f));
+        platform().touchMove(id, engine::Vec2(from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f));
         runFrames(1);
     }
-    platform_->touchUp(id, to);
+    platform().touchUp(id, to);
     runFrames(1);
     return true;
 }
 
 engine::Scene* GameHarness::runningScene() const { return engine::Director::instance().runningScene(); }
 
-std::string GameHarness::runningSceneName() const
-{
-    const engine::Scene* scene = runningScene();
-    if (!scene) return {};
-    if (!scene->name().empty()) return scene->name();
-    for (const engine::Node* child : scene->children()) {
-        if (!child->name().empty()) return child->name();
-    }
-    return {};
-}
+std::string GameHarness::runningSceneName() const { return runner::EngineTraceHooks::sceneName(runningScene()); }
 
 engine::Node* GameHarness::node(const std::string& name) const
 {

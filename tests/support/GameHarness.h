@@ -3,13 +3,15 @@
 // recording audio and an in-process host that keeps every outgoing wire text.
 #pragma once
 
+#include "runner/GameProcess.h"
+
 #include "audio/recording/RecordingAudioEngine.h"
 #include "scene/NodeQuery.h"
 #include "base/Vec2.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +40,8 @@ public:
         std::string assetRoot; // empty: the build's generated assets
     };
 
-    // Resets the engine's shared state and prepares the platform; the game starts with start().
+    // A fresh process (the one the runners start from) on a new writable directory; the game
+    // starts with start().
     GameHarness();
     explicit GameHarness(const Options& options);
     ~GameHarness();
@@ -110,16 +113,15 @@ public:
     // Log lines that begin with the prefix.
     std::vector<std::string> logLinesStartingWith(const std::string& prefix) const;
 
-    engine::HeadlessPlatform& platform() { return *platform_; }
+    engine::HeadlessPlatform& platform() { return process_->platform(); }
     const Options& options() const { return options_; }
 
 private:
     void prepareProcess();
-    void endProcess();
 
     Options options_;
     std::string writableDir_;
-    std::unique_ptr<engine::HeadlessPlatform> platform_;
+    std::optional<runner::GameProcess> process_;
     std::vector<HostMessage> sent_;
     std::function<void(const std::string&)> responder_;
     std::vector<std::string> log_;
