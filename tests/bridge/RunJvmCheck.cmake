@@ -2,8 +2,8 @@
 # game wrote to standard error. Variables: JAVA, LIBRARY_DIR, CLASSPATH, MAIN, ASSET_DIR,
 # WRITABLE_DIR (emptied first), ARGS (more arguments, joined by "@@"); PRELOAD, the sanitizer
 # runtimes, which must come before the JVM when the library uses them; ERROR_LINES, the
-# number of parser error lines expected; LOGGED, the one received message expected in the
-# "Project" log (none when empty); ONCE, patterns ("@@" between them) that standard error
+# number of parser error lines expected; LOGGED, the received messages expected in the
+# "Project" log, in order ("@@" between them; none when empty); ONCE, patterns ("@@" between them) that standard error
 # must show exactly once each. The JVM checks every JNI call the library makes
 # (-Xcheck:jni); any complaint of it fails the check.
 file(REMOVE_RECURSE "${WRITABLE_DIR}")
@@ -29,11 +29,11 @@ if(NOT error_count EQUAL ERROR_LINES)
   message(FATAL_ERROR "expected ${ERROR_LINES} parser error lines, got ${error_count}:\n${err}")
 endif()
 string(REGEX MATCHALL "D/Project: [^\n]*" logged "${err}")
-if(LOGGED)
-  set(expected "D/Project: ${LOGGED}")
-else()
-  set(expected "")
-endif()
+string(REPLACE "@@" ";" messages "${LOGGED}")
+set(expected "")
+foreach(message IN LISTS messages)
+  list(APPEND expected "D/Project: ${message}")
+endforeach()
 if(NOT "${logged}" STREQUAL "${expected}")
   message(FATAL_ERROR "received messages logged as\n${logged}\nnot\n${expected}")
 endif()

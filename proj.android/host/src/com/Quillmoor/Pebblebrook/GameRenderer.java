@@ -21,6 +21,9 @@ public final class GameRenderer {
      */
     public static native void nativeSetSound(GameSound sound);
 
+    /** The game reads its assets through GameAssets.readAsset from then on; before the first init. */
+    public static native void nativeUseAppAssets();
+
     /** The drawing surface exists, width x height pixels; only the first call starts the game. */
     public static native void nativeInit(int width, int height);
 
