@@ -11,7 +11,8 @@ import java.util.List;
 /**
  * The game's sound through the app's GameSound object, handed over before the first init.
  * Modes (third argument): "play", the main menu's music and welcome prompt, pause and resume,
- * and a click whose Java call throws (the game goes on, and never asks for that sound again);
+ * a click whose Java call throws (the game goes on, and never asks for that sound again), and
+ * a second sound object in the first one's place;
  * "sound-muted" and "music-muted", each mute key stored before the start. Paths arrive as
  * files below the asset root, which a player can open. Arguments: asset root, writable
  * directory, mode. Exits 1 with a line per failed check.
@@ -54,6 +55,16 @@ public final class SoundCheck {
             List<String> home = new ArrayList<>(Arrays.asList("stopAllEffects"));
             home.addAll(MENU);
             expect(sound, home, "the home button, without its click, and the main menu again");
+
+            // Another sound object takes the first one's place; none at all means silence.
+            RecordingSound second = new RecordingSound(args[0] + "/");
+            GameRenderer.nativeSetSound(second);
+            GameRenderer.nativeOnPause();
+            GameRenderer.nativeSetSound(null);
+            GameRenderer.nativeOnResume();
+            render(10);
+            expect(second, Arrays.asList("pauseMusic", "pauseAllEffects"), "the second sound object, until it was taken back");
+            expect(sound, Arrays.asList(), "the first sound object after it was replaced");
         } else if (mode.equals("sound-muted")) {
             expect(sound, Arrays.asList("stopMusic", "playMusic Sounds/bg.mp3 loop", "stopAllEffects"),
                    "the main menu with its prompts muted");
