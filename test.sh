@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: each fuzz target for a bounded time,
-# then the suites under the address and undefined-behaviour sanitizers, then the normal build,
+# Installs what is missing, builds, reports how well a speech recogniser hears the spoken
+# prompts, and runs every test: each fuzz target for a bounded time, then the suites under the
+# address and undefined-behaviour sanitizers, then the normal build,
 # so that ctest's summary closes the run. Longer runs: PB_FUZZ_SECONDS (per fuzz target,
 # default 30) and PB_STORM_SECONDS (simulated seconds of touch storm per scene, default 120).
 set -euo pipefail
@@ -13,6 +14,12 @@ export JAVA_HOME
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
+
+# What a speech recogniser hears of every spoken prompt: a report, never a pass mark; it fails
+# only when the check itself cannot run.
+echo "== speech check =="
+build/bin/make-assets --check-speech --table tools/make-assets/assets.tsv \
+  --phrases tools/make-assets/phrases.tsv --out build/assets
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPB_SANITIZE=ON -DPB_BENCH=OFF \
   -DPB_ASSETS=OFF -DPB_ASSET_DIR="$PWD/build/assets"

@@ -9,7 +9,8 @@ packages=(
   libjansson-dev libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev fonts-dejavu-core
-  espeak-ng sox libsox-fmt-mp3 lame
+  festival festvox-us-slt-hts sox libsox-fmt-mp3 lame
+  pocketsphinx pocketsphinx-en-us
   libsdl2-dev libsdl2-mixer-dev
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   openjdk-17-jdk-headless

@@ -140,6 +140,31 @@ TEST(AssetTable, ParserRejectsMalformedLines) {
     }
 }
 
+TEST(PhraseTable, ReadsWordsAndAnOptionalLeadIn) {
+    const struct {
+        const char* name;
+        const char* text;
+        bool ok;
+        double leadIn;  // of "s.mp3", when ok
+    } cases[] = {
+        {"words", "s.mp3\tTap the car!\n", true, 0},
+        {"words and a lead-in", "s.mp3\tIn the cart!\t1.3\n", true, 1.3},
+        {"no words", "s.mp3\t\n", false, 0},
+        {"lead-in not a number", "s.mp3\tHi!\tsoon\n", false, 0},
+        {"negative lead-in", "s.mp3\tHi!\t-1\n", false, 0},
+        {"lead-in over five seconds", "s.mp3\tHi!\t6\n", false, 0},
+        {"a fourth column", "s.mp3\tHi!\t1\tmore\n", false, 0},
+        {"given twice", "s.mp3\tHi!\ns.mp3\tHo!\n", false, 0},
+    };
+    for (const auto& c : cases) {
+        PhraseTable phrases;
+        ASSERT_EQ(phrases.parse(c.text), c.ok) << c.name << ": " << phrases.error();
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(phrases.leadIn("s.mp3"), c.leadIn) << c.name;
+        }
+    }
+}
+
 TEST(AssetTable, EverySpokenPromptHasWordsAndEveryPhraseASound) {
     AssetTable table = loadTable();
     PhraseTable phrases;

@@ -24,7 +24,7 @@ namespace assets {
 namespace {
 
 // Bump when the way sounds are made changes (voice, encoder settings, normalising).
-const char* kSoundRecipeVersion = "sound-1";
+const char* kSoundRecipeVersion = "sound-2";
 const char* kManifestName = ".manifest";
 
 std::map<std::string, std::string> readManifest(const std::string& file) {
@@ -77,6 +77,7 @@ std::string AssetGenerator::cacheKey(const AssetEntry& entry, const std::string&
     } else {
         text += kSoundRecipeVersion;
         text += "\n" + phrases_.find(entry.path);
+        if (entry.kind == AssetKind::Speech) text += "\nlead-in " + std::to_string(phrases_.leadIn(entry.path));
         if (entry.kind == AssetKind::Music) {
             for (const auto& w : SoundMaker::tuneArguments(false)) text += " " + w;
             for (const auto& w : SoundMaker::tuneArguments(true)) text += " " + w;
@@ -129,7 +130,7 @@ bool AssetGenerator::run(const GeneratorOptions& options) {
             std::string temp = work + "/out" + std::to_string(i) + fs::path(e.path).extension().string();
             bool done = e.kind == AssetKind::Picture
                             ? PictureRenderer::render(e, temp, error)
-                            : sounds.make(e, phrases_.find(e.path), temp, int(i), error);
+                            : sounds.make(e, phrases_.find(e.path), phrases_.leadIn(e.path), temp, int(i), error);
             if (done) {
                 fs::rename(temp, target, dirError);
                 if (dirError) {
