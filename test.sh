@@ -43,8 +43,9 @@ echo "== the portable lanes =="
 cmake -S . -B build-portable -DCMAKE_BUILD_TYPE=Release -DPB_PORTABLE_LANES=ON -DPB_DESKTOP=OFF -DPB_JNI=OFF \
   -DPB_BENCH=OFF -DPB_ASSETS=OFF -DPB_ASSET_DIR="$PWD/build/assets"
 cmake --build build-portable -j "$jobs" --target engine_render_tests engine_scene_tests engine_director_tests
-if objdump -d build-portable/engine/libengine_render.a | grep -q ymm; then
-  echo "the portable lanes hold AVX2 code" >&2
+wide=$(objdump -d build-portable/engine/libengine_render.a | { grep -c ymm || true; })
+if [ "$wide" != 0 ]; then
+  echo "the portable lanes hold AVX2 code ($wide instructions on 256-bit registers)" >&2
   exit 1
 fi
 for suite in engine_render_tests engine_scene_tests engine_director_tests; do

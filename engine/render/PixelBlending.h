@@ -12,7 +12,6 @@
 #include "render/WidePixelLanes.h"
 
 #include <cstdint>
-#include <cstring>
 #include <type_traits>
 
 namespace engine {
