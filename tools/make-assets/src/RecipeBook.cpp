@@ -29,6 +29,7 @@ const RecipeBook& RecipeBook::standard() {
         addSceneArt(b);
         addObjectArt(b);
         addInterfaceArt(b);
+        addIconArt(b);
         return b;
     }();
     return book;

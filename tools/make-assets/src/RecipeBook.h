@@ -43,5 +43,6 @@ void addPeopleArt(RecipeBook& book);
 void addSceneArt(RecipeBook& book);
 void addObjectArt(RecipeBook& book);
 void addInterfaceArt(RecipeBook& book);
+void addIconArt(RecipeBook& book);
 
 }  // namespace assets
