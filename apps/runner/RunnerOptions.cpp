@@ -1,10 +1,7 @@
 #include "runner/RunnerOptions.h"
 
+#include "runner/AssetRoot.h"
 #include "runner/CommandLine.h"
-
-#ifndef PB_ASSET_DIR
-#define PB_ASSET_DIR "build/assets"
-#endif
 
 namespace runner {
 
@@ -19,7 +16,10 @@ void RunnerOptions::addTo(CommandLine& line)
     line.flag("-h", &help);
 }
 
-std::string RunnerOptions::assetRoot() const { return assets.empty() ? std::string(PB_ASSET_DIR) : assets; }
+std::string RunnerOptions::assetRoot() const
+{
+    return assets.empty() ? defaultAssetRoot(programDirectory()) : assets;
+}
 
 GameSession::Config RunnerOptions::sessionConfig(const std::string& writableDir) const
 {

@@ -13,7 +13,7 @@ class CommandLine;
 struct RunnerOptions {
     int width = 960; // the game's window in pixels
     int height = 640;
-    std::string assets;   // asset root; empty: the build's assets
+    std::string assets;   // asset root; empty: the installed or the build's assets
     std::string writable; // writable directory; empty: the runner's own choice
     std::string script;   // empty: no script
     std::string trace;    // empty: no trace
@@ -23,7 +23,8 @@ struct RunnerOptions {
     // Adds --assets, --writable, --script, --trace, --shots, --help and -h to a command line.
     // (Each runner adds --size itself, with its own words for a bad one.)
     void addTo(CommandLine& line);
-    // The asset root to play with: the one given, else the build's.
+    // The asset root to play with: the one given, else the installed pack beside the program,
+    // else (for the build's own programs) the build's.
     std::string assetRoot() const;
     // The session's window and folders; the rest of it keeps its defaults.
     GameSession::Config sessionConfig(const std::string& writableDir) const;
