@@ -52,5 +52,10 @@ for suite in engine_render_tests engine_scene_tests engine_director_tests; do
   build-portable/bin/$suite --gtest_brief=1
 done
 
+echo "== install and package =="
+# The game as a family installs it: into a moved prefix and from the Debian package, each
+# playing a script from its own installed assets.
+scripts/install-check.sh build
+
 echo "== tests =="
 (cd build && ctest --output-on-failure -j "$jobs" --timeout 600)

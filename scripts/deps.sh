@@ -16,6 +16,7 @@ packages=(
   openjdk-17-jdk-headless
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
   xvfb x11-apps imagemagick xfonts-base xdg-utils
+  desktop-file-utils appstream dpkg-dev lintian
 )
 
 missing=()
