@@ -214,9 +214,14 @@ void ActivityScene::returnFromAD(engine::Node*, engine::Ref*) { removeChildByTag
 void ActivityScene::animateNode(engine::Node* node, float t, float s1, float s2)
 {
     if (!node) return;
-    node->runAction(engine::RepeatForever::create(engine::Sequence::create(
+    node->runAction(pulseAction(t, s1, s2));
+}
+
+engine::Action* ActivityScene::pulseAction(float t, float s1, float s2)
+{
+    return engine::RepeatForever::create(engine::Sequence::create(
         engine::Delay::create(t), engine::ScaleTo::create(t, Utils::getWidth(s1), Utils::getHeight(s1)),
-        engine::Delay::create(t), engine::ScaleTo::create(t, Utils::getWidth(s2), Utils::getHeight(s2)))));
+        engine::Delay::create(t), engine::ScaleTo::create(t, Utils::getWidth(s2), Utils::getHeight(s2))));
 }
 
 void ActivityScene::shakeNode(engine::Node* node, float dx, float dy, float t)

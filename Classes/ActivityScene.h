@@ -12,6 +12,7 @@
 #include <string>
 
 namespace engine {
+class Action;
 class ImageButton;
 class Menu;
 class ParticleEmitter;
@@ -59,6 +60,8 @@ public:
     void returnFromAD(engine::Node* node, engine::Ref* params);
     // Forever: wait t, scale to design scale s1 in t, wait t, scale to design scale s2 in t.
     void animateNode(engine::Node* node, float t, float s1, float s2);
+    // The pulse animateNode runs, as an action not yet run (autoreleased).
+    static engine::Action* pulseAction(float t, float s1, float s2);
     // Forever: move by (dx, dy) window points in t seconds and back.
     void shakeNode(engine::Node* node, float dx, float dy, float t);
     // Clears the busy flag.

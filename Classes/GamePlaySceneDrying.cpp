@@ -110,6 +110,7 @@ bool GamePlaySceneDrying::touchBegan(engine::Touch* touch)
     auto takeDownTests = [this, l](int first) {
         for (int k = first; k <= lastOfGroup(first); ++k) {
             if (!garments[k]->boundingBox().containsPoint(l) || !canReturn[k]) continue;
+            wrongPlace_.clear(garments[k]);
             garments[k]->stopAllActions();
             for (int j = first; j <= lastOfGroup(first); ++j) dragging[j] = false;
             dragging[k] = true;
@@ -165,6 +166,8 @@ void GamePlaySceneDrying::touchMoved(engine::Touch* touch)
             pulse(nextButton);
         }
         engine::Sprite* garment = garments[k];
+        // Under a finger again (a second one may have let go of it meanwhile).
+        wrongPlace_.clear(garment);
         // Not fitted again: it keeps the scale at which the take-down stopped its pulse.
         garment->setPosition(l);
         const engine::Sprite* basket = isWhite(k) ? whiteBasketBack : colourBasketBack;
@@ -173,6 +176,19 @@ void GamePlaySceneDrying::touchMoved(engine::Touch* touch)
         dragging[k] = false;
         canReturn[k] = false;
         land(k);
+    }
+}
+
+// The hand over garment k's own basket.
+engine::Sprite* GamePlaySceneDrying::hintHandOf(int k) const { return isWhite(k) ? whitesHintHand : coloursHintHand; }
+
+// Let go short of its basket, the garment stays where it lies and must be dragged again, and
+// the garments after it wait: it pulses there and the hand points at its basket until it is
+// taken again; then it is back at the scale it was let go at.
+void GamePlaySceneDrying::touchEnded(engine::Touch*)
+{
+    for (int k = 1; k <= kGarments; ++k) {
+        if (dragging[k]) wrongPlace_.mark(garments[k], pulseAction(kPulseSeconds, kPulseScale, 1), hintHandOf(k));
     }
 }
 

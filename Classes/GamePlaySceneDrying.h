@@ -5,6 +5,7 @@
 
 #include "ActivityScene.h"
 #include "DryingTables.h"
+#include "WrongPlaceMark.h"
 
 #include <array>
 
@@ -80,6 +81,8 @@ protected:
     bool touchBegan(engine::Touch* touch) override;
     // The garment taken down follows the finger and lands when it meets its basket.
     void touchMoved(engine::Touch* touch) override;
+    // A garment let go anywhere but in its basket is marked where it lies (the cancel alike).
+    void touchEnded(engine::Touch* touch) override;
 
 private:
     void pulse(engine::Node* node);
@@ -88,4 +91,7 @@ private:
     void arrived(int k);
     void land(int k);
     void readyToReturn(int k);
+    engine::Sprite* hintHandOf(int k) const;
+
+    WrongPlaceMark wrongPlace_;
 };

@@ -183,9 +183,13 @@ void GamePlaySceneHandWash::animateNode(engine::Node* node)
     bool known = false;
     for (const PulseRest& rest : pulseRests_) known = known || rest.node == node;
     if (!known) pulseRests_.push_back({node, node->scaleX(), node->scaleY()});
+    node->runAction(growPulse());
+}
+
+engine::Action* GamePlaySceneHandWash::growPulse()
+{
     engine::ScaleBy* grow = engine::ScaleBy::create(0.3f, 1.04f);
-    node->runAction(
-        engine::RepeatForever::create(engine::Sequence::create(engine::Delay::create(0.3f), grow, grow->reverse())));
+    return engine::RepeatForever::create(engine::Sequence::create(engine::Delay::create(0.3f), grow, grow->reverse()));
 }
 
 void GamePlaySceneHandWash::stopPulse(engine::Node* node)
@@ -214,8 +218,15 @@ bool GamePlaySceneHandWash::inside(const engine::Node* node, engine::Vec2 at)
 
 bool GamePlaySceneHandWash::touchBegan(engine::Touch* touch)
 {
-    const engine::Vec2 at = touch->location();
+    const bool taken = testTouch(touch->location());
+    // A taken touch is the one that carries a garment let go before (its pick, normally): the
+    // garment's mark goes, after the pick has hidden the hint hand as it always does.
+    if (taken) wrongPlace_.clearAll();
+    return taken;
+}
 
+bool GamePlaySceneHandWash::testTouch(engine::Vec2 at)
+{
     for (int k = 1; k <= kGarments; ++k) {
         if (inside(handsFront, at) && rubAvailable[k] && !rubDone[k]) startRub(k);
     }
@@ -422,6 +433,7 @@ void GamePlaySceneHandWash::carryToHands(int k, engine::Vec2 at)
 {
     if (!carriedToHands[k]) return;
     engine::Sprite* garment = garments[k];
+    wrongPlace_.clear(garment); // under a finger again
     garment->setPosition(at);
     lather1->setOpacity(0);
     lather2->setOpacity(0);
@@ -499,6 +511,7 @@ void GamePlaySceneHandWash::carryToBucket(int k, engine::Vec2 at)
 {
     if (!carriedToBucket[k]) return;
     engine::Sprite* garment = garments[k];
+    wrongPlace_.clear(garment); // under a finger again
     garment->setPosition(at);
     engine::Sprite* bucket = isWhite(k) ? whiteBucketFront : colourBucketFront;
     if (!garment->boundingBox().intersectsRect(bucket->boundingBox())) return;
@@ -528,8 +541,24 @@ void GamePlaySceneHandWash::touchMoved(engine::Touch* touch)
 // Only garments 3 to 5 let go of the finger; the others follow the next taken touch.
 void GamePlaySceneHandWash::touchEnded(engine::Touch*)
 {
+    markLetGo();
     for (int k = 3; k <= kLastWhite; ++k) carriedToHands[k] = false;
 }
 
-// A cancelled touch leaves everything as it is, carried flags included.
-void GamePlaySceneHandWash::touchCancelled(engine::Touch*) {}
+// A cancelled touch leaves every flag as it is, carried flags included; a garment it carried
+// lies where it was let go all the same.
+void GamePlaySceneHandWash::touchCancelled(engine::Touch*) { markLetGo(); }
+
+// A garment carried short of the hands or its bucket stays where it lies and must be picked
+// again, and the garments after it wait: it pulses there and the hand over its place shows
+// until a touch is taken again; then it is back at the scale it was let go at.
+void GamePlaySceneHandWash::markLetGo()
+{
+    for (int k = 1; k <= kGarments; ++k) {
+        if (carriedToHands[k]) {
+            wrongPlace_.mark(garments[k], growPulse(), rubHintHand);
+        } else if (carriedToBucket[k]) {
+            wrongPlace_.mark(garments[k], growPulse(), bucketHintHand);
+        }
+    }
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ActivityScene.h"
+#include "WrongPlaceMark.h"
 
 #include "base/Vec2.h"
 
@@ -135,6 +136,12 @@ private:
     void carryToBucket(int k, engine::Vec2 at);
     void scrub(engine::Vec2 at);
     static bool inside(const engine::Node* node, engine::Vec2 at);
+    // This scene's pulse as an action not yet run.
+    static engine::Action* growPulse();
+    // The touch's tests in their fixed order; true when a pick or the sponge takes the touch.
+    bool testTouch(engine::Vec2 at);
+    // Every garment still carried when the touch goes is let go where it lies.
+    void markLetGo();
     // Stops every action of the node and puts it back at the size its pulse started from.
     void stopPulse(engine::Node* node);
 
@@ -144,4 +151,5 @@ private:
         float scaleY;
     };
     std::vector<PulseRest> pulseRests_;
+    WrongPlaceMark wrongPlace_;
 };

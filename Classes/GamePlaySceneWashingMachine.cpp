@@ -116,7 +116,7 @@ void GamePlaySceneWashingMachine::setUpElements()
     celebrationBurst = addCelebrationBurst("star.png");
 }
 
-void GamePlaySceneWashingMachine::pulse(engine::Node* node) { animateNode(node, 0.3f, 1.1f, 1.f); }
+void GamePlaySceneWashingMachine::pulse(engine::Node* node) { animateNode(node, kPulseSeconds, kPulseScale, 1.f); }
 
 void GamePlaySceneWashingMachine::fireBurst() { celebrationBurst->reset(); }
 
@@ -220,6 +220,8 @@ void GamePlaySceneWashingMachine::load(int k)
 
 void GamePlaySceneWashingMachine::takeOut(int k)
 {
+    // Taken again after it was let go: back at the scale it lay at, then the usual steps.
+    wrongPlace_.clear(garments[k]);
     if (k == kLastWhite) whitesHintHand->setVisible(false);
     if (k == kGarments) coloursHintHand->setVisible(false);
     garments[k]->stopAllActions();
@@ -383,6 +385,8 @@ void GamePlaySceneWashingMachine::touchMoved(engine::Touch* touch)
     for (int k = 1; k <= kGarments; ++k) {
         if (!dragging[k]) continue;
         engine::Sprite* g = garments[k];
+        // Under a finger again (a second one may have let go of it meanwhile).
+        wrongPlace_.clear(g);
         g->setPosition(l);
         // A garment that shrank in the drum is back at its design size from the first move.
         Utils::makeMultiResolution(g);
@@ -394,6 +398,22 @@ void GamePlaySceneWashingMachine::touchMoved(engine::Touch* touch)
             canReturn[k] = false;
             land(k);
         }
+    }
+}
+
+// The hand over garment k's own basket.
+engine::Sprite* GamePlaySceneWashingMachine::hintHandOf(int k) const
+{
+    return isWhite(k) ? whitesHintHand : coloursHintHand;
+}
+
+// Let go short of its basket, the garment stays where it lies and must be dragged again, and
+// the garments after it wait: it pulses there and the hand points at its basket until it is
+// taken again.
+void GamePlaySceneWashingMachine::touchEnded(engine::Touch*)
+{
+    for (int k = 1; k <= kGarments; ++k) {
+        if (dragging[k]) wrongPlace_.mark(garments[k], pulseAction(kPulseSeconds, kPulseScale, 1.f), hintHandOf(k));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "ActivityScene.h"
 #include "WashingMachineTables.h"
+#include "WrongPlaceMark.h"
 
 #include <cstdint>
 
@@ -106,6 +107,8 @@ protected:
     bool touchBegan(engine::Touch* touch) override;
     // Drags the garment being taken out; it lands when it meets its basket.
     void touchMoved(engine::Touch* touch) override;
+    // A garment let go anywhere but in its basket is marked where it lies (the cancel alike).
+    void touchEnded(engine::Touch* touch) override;
 
 private:
     void pulse(engine::Node* node);
@@ -131,4 +134,7 @@ private:
     void startWash(int firstGarment, Member whenWashed);
     void endWash(int firstGarment);
     void setGroupZ(int firstGarment, int z);
+    engine::Sprite* hintHandOf(int k) const;
+
+    WrongPlaceMark wrongPlace_;
 };

@@ -37,6 +37,10 @@ inline const GarmentSpec kGarment[kGarments + 1] = {
     {"MachineWash/c-1010.png", "MachineWash/c-10.png", {706.f, 133.f}, {706.f, 133.f}, {-290.f, 58.f}},
 };
 
+// The pulse that marks what to touch next.
+constexpr float kPulseSeconds = 0.3f;
+constexpr float kPulseScale = 1.1f;
+
 // A garment's flight into the drum: after a wait it moves by its load move, and it shrinks to
 // the design scale kLoadScale over the whole flight; its arrival member runs when the move ends.
 constexpr float kLoadDelay = 0.5f;

@@ -30,7 +30,8 @@ constexpr const char* kPrompt = "Sounds/hang-on-wire/start.mp3"; // only the lin
 struct Played {
     std::vector<std::string> scenes;
     std::vector<std::string> effectsOnTheLine; // from the line's prompt until it is left
-    std::map<std::string, DumpedNode> lastDump; // the drying line's
+    std::map<std::string, DumpedNode> firstDump; // the drying line's
+    std::map<std::string, DumpedNode> lastDump;
 };
 
 Played play(const char* script, const runner::TemporaryDirectory& dir)
@@ -50,7 +51,10 @@ Played play(const char* script, const runner::TemporaryDirectory& dir)
             onLine = onLine || str(o, "path") == kPrompt;
             if (onLine) p.effectsOnTheLine.push_back(str(o, "path"));
         }
-        if (ev == "dump" && str(o, "scene") == kScene) p.lastDump = trace_reader::dumpedNodes(o);
+        if (ev == "dump" && str(o, "scene") == kScene) {
+            p.lastDump = trace_reader::dumpedNodes(o);
+            if (p.firstDump.empty()) p.firstDump = p.lastDump;
+        }
     });
     return p;
 }
@@ -113,6 +117,32 @@ TEST(DryingPlaythrough, HangsTheTenGarmentsAndTakesThemDownAtNight)
     EXPECT_EQ(p.scenes, (std::vector<std::string>{"MainMenu", "GamePlaySceneHomeToMall", "GamePlaySceneBabyShopping",
                                                   "GamePlaySceneMallToHome", "GamePlaySceneDoor", "GamePlaySceneInDoor",
                                                   "GamePlaySceneSelection", "GamePlaySceneWashingMachine", kScene}));
+    expectTheLinePlayedThrough(p);
+}
+
+// Garment 1 let go in the colours basket lies there at the top of its pulse a second later,
+// the hand over the whites basket, garment 2 still on the line; taken again, the line is
+// played through to the same end.
+TEST(DryingPlaythrough, AGarmentLetGoInTheWrongBasketPulsesThereAndThePlayGoesOn)
+{
+    runner::TemporaryDirectory dir("pb-drying-wrong-");
+    const Played p = play("drying-wrong-basket.txt", dir);
+    const std::map<std::string, DumpedNode>& d = p.firstDump;
+    ASSERT_EQ(d.count(kScene), 1u) << "the scene is dumped at the let-go";
+    const DumpedNode& layer = d.at(kScene);
+    const double fx = layer.w / 960.0, fy = layer.h / 640.0;
+    const DumpedNode& first = d.at("garments[1]");
+    EXPECT_NEAR(first.cx, layer.x + 207 * fx, 0.5) << "where it was let go";
+    EXPECT_NEAR(first.cy, layer.y + 50.5 * fy, 0.5);
+    EXPECT_EQ(first.actions, 1) << "it pulses";
+    EXPECT_NEAR(first.w, 1.1 * 90 * fx, 0.5) << "at the top of its pulse";
+    EXPECT_TRUE(d.at("whitesHintHand").visible);
+    EXPECT_FALSE(d.at("coloursHintHand").visible);
+    const DumpedNode& second = d.at("garments[2]");
+    EXPECT_NEAR(second.cx, layer.x + 326 * fx, 0.5) << "garment 2 waits on the line";
+    EXPECT_NEAR(second.cy, layer.y + 381 * fy, 0.5);
+    EXPECT_EQ(second.actions, 0);
+
     expectTheLinePlayedThrough(p);
 }
 

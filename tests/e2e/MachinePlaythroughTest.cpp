@@ -24,7 +24,8 @@ using trace_reader::joined;
 struct Played {
     std::vector<std::string> scenes;
     std::vector<std::string> effectsInMachine; // effects from the machine's choice until it is left
-    std::map<std::string, DumpedNode> lastDump; // the washing machine's
+    std::map<std::string, DumpedNode> firstDump; // the washing machine's
+    std::map<std::string, DumpedNode> lastDump;
 };
 
 Played play(const char* script, const runner::TemporaryDirectory& dir)
@@ -46,7 +47,10 @@ Played play(const char* script, const runner::TemporaryDirectory& dir)
             if (chosen && !left) p.effectsInMachine.push_back(path);
             chosen = chosen || path == "Sounds/selection-scene/machine-wash.mp3";
         }
-        if (ev == "dump" && str(o, "scene") == "GamePlaySceneWashingMachine") p.lastDump = trace_reader::dumpedNodes(o);
+        if (ev == "dump" && str(o, "scene") == "GamePlaySceneWashingMachine") {
+            p.lastDump = trace_reader::dumpedNodes(o);
+            if (p.firstDump.empty()) p.firstDump = p.lastDump;
+        }
     });
     return p;
 }
@@ -125,6 +129,29 @@ TEST(MachinePlaythrough, WashesBothLoadsAndEndsOnThePulsingNextButton)
     EXPECT_EQ(p.scenes, (std::vector<std::string>{"MainMenu", "GamePlaySceneHomeToMall", "GamePlaySceneBabyShopping",
                                                   "GamePlaySceneMallToHome", "GamePlaySceneDoor", "GamePlaySceneInDoor",
                                                   "GamePlaySceneSelection", "GamePlaySceneWashingMachine"}));
+    expectBothLoadsWashed(p);
+}
+
+// Garment 1 let go in the colours basket lies there at the top of its pulse, the hand over the
+// whites basket, garment 2 still in the drum; taken again, both loads are washed to the end.
+TEST(MachinePlaythrough, AGarmentLetGoInTheWrongBasketPulsesThereAndThePlayGoesOn)
+{
+    runner::TemporaryDirectory dir("pb-machine-wrong-");
+    const Played p = play("machine-wrong-basket.txt", dir);
+    const std::map<std::string, DumpedNode>& d = p.firstDump;
+    ASSERT_EQ(d.count("GamePlaySceneWashingMachine"), 1u) << "the scene is dumped at the let-go";
+    const DumpedNode& layer = d.at("GamePlaySceneWashingMachine");
+    const double fx = layer.w / 960.0, fy = layer.h / 640.0;
+    const DumpedNode& first = d.at("garments[1]");
+    EXPECT_NEAR(first.cx, layer.x + 793.5 * fx, 0.5) << "where it was let go";
+    EXPECT_NEAR(first.cy, layer.y + 88 * fy, 0.5);
+    EXPECT_EQ(first.actions, 1) << "it pulses";
+    EXPECT_NEAR(first.w, 1.1 * 90 * fx, 0.5) << "at the top of its pulse";
+    EXPECT_TRUE(d.at("whitesHintHand").visible);
+    EXPECT_FALSE(d.at("coloursHintHand").visible);
+    EXPECT_EQ(d.at("garments[2]").actions, 0) << "garment 2 waits in the drum";
+    EXPECT_LT(d.at("garments[2]").w, 0.6 * 90 * fx);
+
     expectBothLoadsWashed(p);
 }
 

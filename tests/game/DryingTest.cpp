@@ -457,7 +457,7 @@ TEST_F(Drying, ADragLetGoOutsideTheBasketWaitsForTheGarment)
     expectAt(sprite(1), {480, 250}, "where it was let go");
     EXPECT_TRUE(line->dragging[1]);
     EXPECT_TRUE(line->canReturn[1]);
-    EXPECT_FALSE(pulses(sprite(1))) << "its pulse ended at the take-down";
+    EXPECT_TRUE(pulses(sprite(1))) << "it pulses where it lies";
     game.advance(1.0);
     expectAt(sprite(1), {480, 250}, "a second later");
 
@@ -467,6 +467,7 @@ TEST_F(Drying, ADragLetGoOutsideTheBasketWaitsForTheGarment)
     up(at(kWhitesBasket));
     expectAt(sprite(1), {480, 250}, "after a touch elsewhere");
     EXPECT_TRUE(line->dragging[1]);
+    EXPECT_TRUE(pulses(sprite(1))) << "still marked";
 
     // On it again: the drag goes on into the basket.
     down(middle);
@@ -477,6 +478,139 @@ TEST_F(Drying, ADragLetGoOutsideTheBasketWaitsForTheGarment)
     expectAt(sprite(1), kPlaces[1].returnSpot, "landed");
     up(at(kWhitesBasket));
     EXPECT_TRUE(line->canReturn[2]);
+}
+
+// --- a garment let go in the wrong place ---
+
+// Garment k's turn has come: the night has fallen and the garments before it are back.
+struct LetGoCase {
+    const char* what;
+    int garment;
+    engine::Vec2 letGo; // design point where the finger lets go
+    bool moved;         // false: touched and let go where it hangs
+};
+const LetGoCase kLetGoCases[] = {
+    {"garment 1 in the colours basket", 1, kColoursBasket, true},
+    {"garment 3 on the grass", 3, {480, 130}, true},
+    {"garment 1 touched and let go where it hangs", 1, {}, false},
+    {"garment 5 half-way down", 5, {600, 230}, true},
+    {"garment 6 in the whites basket", 6, kWhitesBasket, true},
+    {"garment 10 in the whites basket", 10, kWhitesBasket, true},
+};
+
+class DryingLetGo : public Drying {
+protected:
+    // Takes garment c.garment down mid-pulse and lets it go short of its basket; returns the
+    // scale the take-down left it at.
+    engine::Vec2 letGo(const LetGoCase& c)
+    {
+        enterLine();
+        untilNight();
+        for (int k = 1; k < c.garment; ++k) takeDown(k);
+        game.advance(0.6); // the take-down catches its pulse growing
+        engine::Sprite* g = sprite(c.garment);
+        const engine::Vec2 from = g->boundingBox().center();
+        down(from);
+        EXPECT_TRUE(line->dragging[c.garment]);
+        const engine::Vec2 taken(g->scaleX(), g->scaleY());
+        const engine::Vec2 to = c.moved ? at(c.letGo) : from;
+        for (int i = 1; c.moved && i <= 10; ++i) move(from + (to - from) * (i / 10.f));
+        up(to);
+        EXPECT_TRUE(line->dragging[c.garment]) << "not in its basket";
+        return taken;
+    }
+    engine::Sprite* ownHand(int k) const { return drying::isWhite(k) ? line->whitesHintHand : line->coloursHintHand; }
+    engine::Sprite* otherHand(int k) const
+    {
+        return drying::isWhite(k) ? line->coloursHintHand : line->whitesHintHand;
+    }
+};
+
+// Let go in the wrong basket or anywhere short of its own, the garment stays where it lies
+// and pulses there like the next thing to touch, the hand points at its own basket, and every
+// other garment still waits for it.
+TEST_F(DryingLetGo, TheGarmentPulsesWhereItLiesAndTheOthersWait)
+{
+    for (const LetGoCase& c : kLetGoCases) {
+        SCOPED_TRACE(c.what);
+        const int k = c.garment;
+        const engine::Vec2 taken = letGo(c);
+        engine::Sprite* g = sprite(k);
+        const engine::Vec2 lies = g->position();
+        EXPECT_EQ(g->scaleX(), taken.x) << "let go at the scale it was taken at";
+        EXPECT_EQ(g->numberOfRunningActions(), 1u) << "one pulse";
+        EXPECT_TRUE(ownHand(k)->isVisible());
+        EXPECT_FALSE(otherHand(k)->isVisible());
+        expectAt(ownHand(k), drying::isWhite(k) ? engine::Vec2{796.5f, 149.5f} : engine::Vec2{207, 150},
+                 "over its basket");
+
+        // The pulse of the line's hints: up to design scale 1.1 and back, where it lies.
+        float largest = 0.f, smallest = 10.f;
+        for (int frame = 0; frame < 100; ++frame) {
+            game.runFrames(1);
+            largest = std::max(largest, g->scaleX());
+            smallest = std::min(smallest, g->scaleX());
+            ASSERT_EQ(g->position(), lies);
+        }
+        EXPECT_NEAR(largest, 1.1f * kFx, 1e-3f);
+        EXPECT_NEAR(smallest, std::min(taken.x, kFx), 1e-3f);
+
+        // The garment after it cannot be taken down before it; none of the others moves.
+        if (k < kGarments) {
+            down(pointOutside(sprite(k + 1)->boundingBox(), pulsed(g->boundingBox())));
+            move(at(basketOf(k + 1)));
+            up(at(basketOf(k + 1)));
+            expectAt(sprite(k + 1), kPlaces[k + 1].onLine, "the next garment waits on the line");
+        }
+        for (int j = 1; j <= kGarments; ++j) {
+            if (j == k) continue;
+            EXPECT_FALSE(line->canReturn[j] || line->dragging[j]) << garment(j);
+            EXPECT_EQ(sprite(j)->numberOfRunningActions(), 0u) << garment(j);
+        }
+        EXPECT_EQ(g->position(), lies);
+        EXPECT_TRUE(line->canReturn[k] && line->dragging[k]);
+    }
+}
+
+// Touched again, the garment stops pulsing at exactly the scale it was let go at, however far
+// the pulse had gone; let go again it pulses again, and in its basket it is shown at the scale
+// its take-down left it at, with no pulse left on it.
+TEST_F(DryingLetGo, TakenAgainItIsBackAtItsScaleAndLandsAtIt)
+{
+    for (const LetGoCase& c : kLetGoCases) {
+        SCOPED_TRACE(c.what);
+        const int k = c.garment;
+        const engine::Vec2 taken = letGo(c);
+        engine::Sprite* g = sprite(k);
+        game.advance(0.65); // the pulse is growing
+        ASSERT_NE(g->scaleX(), taken.x) << "caught mid-pulse";
+
+        down(g->position());
+        EXPECT_EQ(g->numberOfRunningActions(), 0u) << "the pulse stops";
+        EXPECT_EQ(g->scaleX(), taken.x);
+        EXPECT_EQ(g->scaleY(), taken.y);
+        EXPECT_TRUE(ownHand(k)->isVisible()) << "the line keeps its hand up while a garment comes down";
+        up(g->position());
+        EXPECT_EQ(g->numberOfRunningActions(), 1u) << "let go again: marked again";
+        game.advance(1.0);
+
+        down(g->position());
+        EXPECT_EQ(g->scaleX(), taken.x);
+        const engine::Vec2 from = g->position();
+        const engine::Vec2 to = at(basketOf(k));
+        for (int i = 1; i <= 20 && line->dragging[k]; ++i) move(from + (to - from) * (i / 20.f));
+        ASSERT_FALSE(line->dragging[k]) << "landed";
+        up(to);
+        game.advance(1.0);
+        expectAt(g, kPlaces[k].returnSpot, "at its return spot");
+        EXPECT_EQ(g->scaleX(), taken.x) << "in the basket";
+        EXPECT_EQ(g->scaleY(), taken.y);
+        EXPECT_EQ(g->numberOfRunningActions(), 0u);
+        if (k < kGarments) {
+            EXPECT_TRUE(line->canReturn[k + 1]);
+            EXPECT_EQ(sprite(k + 1)->numberOfRunningActions(), 1u) << "the next one's turn";
+        }
+    }
 }
 
 // --- the next button ---

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -550,6 +551,116 @@ TEST_F(HandWash, ACancelledTouchChangesNothing)
     up(next, Vec2(720.f, 300.f));
     EXPECT_TRUE(wash->inHands[3]);
 }
+
+// ---- a garment let go short of its place ----
+
+struct LetGoCase {
+    const char* what;
+    int garment;
+    bool toBucket;  // carried from the hands towards its bucket, else from the table to the hands
+    bool cancelled; // the touch is cancelled rather than ended
+};
+
+void PrintTo(const LetGoCase& c, std::ostream* os) { *os << c.what; }
+
+const LetGoCase kLetGoCases[] = {
+    {"garment 1 short of the hands", 1, false, false},
+    {"garment 3 short of the hands", 3, false, false}, // its carry ends with the touch
+    {"garment 3 short of the hands, the touch cancelled", 3, false, true},
+    {"garment 2 short of its bucket", 2, true, false},
+    {"garment 6 short of its bucket", 6, true, false},
+};
+
+class HandWashLetGo : public HandWash, public ::testing::WithParamInterface<LetGoCase> {
+protected:
+    static constexpr float kLetGoX = 620.f, kLetGoY = 560.f; // clear of every target
+    // Garment k's cycle up to its carry, which is let go short of its place.
+    void letGo()
+    {
+        const LetGoCase& c = GetParam();
+        washBefore(c.garment);
+        sendToTable(c.garment);
+        pour(c.garment);
+        scrub();
+        if (c.toBucket) {
+            toHands(c.garment);
+            rub();
+        }
+        const int id = down(centre(garment(c.garment)));
+        ASSERT_TRUE(c.toBucket ? wash->carriedToBucket[c.garment] : wash->carriedToHands[c.garment]);
+        for (int i = 1; i <= 10; ++i) move(id, Vec2(kLetGoX, kLetGoY - static_cast<float>(10 - i) * 10.f));
+        if (c.cancelled) {
+            cancel(id, Vec2(kLetGoX, kLetGoY));
+        } else {
+            up(id, Vec2(kLetGoX, kLetGoY));
+        }
+        ASSERT_FALSE(wash->inHands[c.garment] && !c.toBucket);
+        ASSERT_FALSE(wash->inBucket[c.garment]);
+        rest = Vec2(game.state(garment(c.garment)).scaleX, game.state(garment(c.garment)).scaleY);
+    }
+    const char* hand() const { return GetParam().toBucket ? "bucketHintHand" : "rubHintHand"; }
+
+    Vec2 rest; // the scale it was let go at
+};
+
+// It stays where it was let go and pulses there like the scene's other hints, the hand over
+// its place shows, and the garment after it waits.
+TEST_P(HandWashLetGo, TheGarmentPulsesWhereItLiesAndTheNextWaits)
+{
+    const int k = GetParam().garment;
+    letGo();
+    EXPECT_TRUE(near(centre(garment(k)), Vec2(kLetGoX, kLetGoY))) << "where it was let go";
+    EXPECT_EQ(game.state(garment(k)).runningActions, 1u) << "one pulse";
+    EXPECT_TRUE(game.state(hand()).visible);
+    if (GetParam().toBucket) {
+        EXPECT_TRUE(near(centre(hand()), Vec2(450.f, k <= 5 ? 249.5f : 90.f))) << "over its bucket";
+    }
+    float largest = 0.f;
+    for (int frame = 0; frame < 40; ++frame) {
+        game.runFrames(1);
+        largest = std::max(largest, game.state(garment(k)).scaleX);
+        ASSERT_TRUE(near(centre(garment(k)), Vec2(kLetGoX, kLetGoY)));
+    }
+    EXPECT_NEAR(largest, rest.x * 1.04f, 1e-4f) << "grows by 4 % and back";
+
+    EXPECT_EQ(game.state(garment(k + 1)).runningActions, 0u) << "the next garment waits";
+    game.tapNode(garment(k + 1));
+    EXPECT_FALSE(wash->onTable[k + 1]);
+}
+
+// Touched again it stops pulsing at exactly the scale it was let go at, the pick takes the
+// hand down as always, and at its place it is shown at that scale with no pulse left.
+TEST_P(HandWashLetGo, TakenAgainItIsBackAtItsScaleAndLandsAtIt)
+{
+    const int k = GetParam().garment;
+    letGo();
+    game.advance(0.45); // the pulse is growing
+    ASSERT_NE(game.state(garment(k)).scaleX, rest.x) << "caught mid-pulse";
+
+    const int id = down(centre(garment(k)));
+    EXPECT_EQ(game.state(garment(k)).runningActions, 0u) << "the pulse stops";
+    EXPECT_EQ(game.state(garment(k)).scaleX, rest.x);
+    EXPECT_EQ(game.state(garment(k)).scaleY, rest.y);
+    EXPECT_FALSE(game.state(hand()).visible);
+    const Vec2 to = GetParam().toBucket ? Vec2(450.f, k <= 5 ? 200.f : 40.f) : Vec2(736.f, 300.f);
+    for (int i = 1; i <= 20; ++i) {
+        move(id, Vec2(kLetGoX, kLetGoY) + (to - Vec2(kLetGoX, kLetGoY)) * (static_cast<float>(i) / 20.f));
+    }
+    up(id, to);
+    game.advance(1.0);
+    EXPECT_TRUE(GetParam().toBucket ? wash->inBucket[k] : wash->inHands[k]) << "landed";
+    EXPECT_EQ(game.state(garment(k)).scaleX, rest.x);
+    EXPECT_EQ(game.state(garment(k)).scaleY, rest.y);
+    EXPECT_EQ(game.state(garment(k)).runningActions, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Carries, HandWashLetGo, ::testing::ValuesIn(kLetGoCases), [](const auto& info) {
+    std::string n = info.param.what;
+    for (char& ch : n) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    }
+    return n;
+});
 
 // While a later garment waits scrubbed on the table, garment 1 in its bucket answers first.
 TEST_F(HandWash, GarmentOneInItsBucketIsPickedBeforeTheGarmentOnTheTable)

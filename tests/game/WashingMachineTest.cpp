@@ -575,6 +575,161 @@ TEST_F(WashingMachine, ADragReleasedOutsideTheBasketGoesOnWithTheNextTouchOnIt)
     EXPECT_EQ(runningActions(layer->garments[2]), 1) << "garment 2 pulses";
 }
 
+// --- a garment let go in the wrong place ---
+
+struct MachineLetGoCase {
+    const char* what;
+    int garment;
+    bool doorTapped;    // the door is tapped first (else the take-out's touch opens it)
+    engine::Vec2 letGo; // design point where the finger lets go
+    bool moved;         // false: touched in the drum and let go there
+};
+const MachineLetGoCase kMachineLetGo[] = {
+    {"garment 1 on the floor, taken out through the closed door", 1, false, {520.f, 40.f}, true},
+    {"garment 1 in the colours basket", 1, true, {kColourBasketX, kColourBasketY}, true},
+    {"garment 3 touched in the drum and let go there", 3, true, {}, false},
+    {"garment 5 on the floor", 5, true, {520.f, 40.f}, true},
+    {"garment 6 in the whites basket", 6, true, {kWhiteBasketX, kWhiteBasketY}, true},
+    {"garment 8 on the floor", 8, false, {520.f, 40.f}, true},
+    {"garment 10 in the whites basket", 10, true, {kWhiteBasketX, kWhiteBasketY}, true},
+};
+
+class MachineLetGo : public WashingMachine {
+protected:
+    // A new scene played up to garment c.garment's take-out, which is let go short of its
+    // basket. Returns the scale it was let go at.
+    engine::Vec2 letGo(const MachineLetGoCase& c)
+    {
+        SetUp();
+        const int first = washingmachine::firstOfGroup(c.garment);
+        if (first == 1) {
+            whitesWashed();
+        } else {
+            coloursWashed();
+        }
+        if (c.doorTapped) tapOn("machineDoor");
+        const bool white = washingmachine::isWhite(c.garment);
+        for (int k = first; k < c.garment; ++k) {
+            EXPECT_TRUE(game.dragNode(garment(k), white ? kWhiteBasketX : kColourBasketX,
+                                      white ? kWhiteBasketY : kColourBasketY));
+        }
+        engine::HeadlessPlatform& touches = game.platform();
+        const engine::Vec2 from = centreOf(garment(c.garment));
+        const engine::Vec2 to = c.moved ? Utils::designToWindow(c.letGo) : from;
+        touches.touchDown(1, from);
+        game.runFrames(1);
+        EXPECT_TRUE(layer->dragging[c.garment]);
+        for (int i = 1; c.moved && i <= 10; ++i) {
+            touches.touchMove(1, from + (to - from) * (static_cast<float>(i) / 10.f));
+            game.runFrames(1);
+        }
+        touches.touchUp(1, to);
+        game.runFrames(1);
+        EXPECT_TRUE(layer->dragging[c.garment]) << "not in its basket";
+        engine::Sprite* g = layer->garments[c.garment];
+        return {g->scaleX(), g->scaleY()};
+    }
+    engine::Sprite* ownHand(int k) const
+    {
+        return washingmachine::isWhite(k) ? layer->whitesHintHand : layer->coloursHintHand;
+    }
+    engine::Sprite* otherHand(int k) const
+    {
+        return washingmachine::isWhite(k) ? layer->coloursHintHand : layer->whitesHintHand;
+    }
+    // A touch of its own on the garment, held.
+    void touchAgain(int k, int id)
+    {
+        game.platform().touchDown(id, centreOf(garment(k)));
+        game.runFrames(1);
+    }
+};
+
+// Let go in the wrong basket or short of its own, the garment stays where it lies and pulses
+// there as the machine's hints do, the hand points at its own basket, and every other garment
+// still waits for it.
+TEST_F(MachineLetGo, TheGarmentPulsesWhereItLiesAndTheOthersWait)
+{
+    for (const MachineLetGoCase& c : kMachineLetGo) {
+        SCOPED_TRACE(c.what);
+        const int k = c.garment;
+        letGo(c);
+        engine::Sprite* g = layer->garments[k];
+        const engine::Vec2 lies = g->position();
+        if (c.moved) {
+            EXPECT_NEAR(lies.x, Utils::designToWindow(c.letGo).x, 0.01f) << "where it was let go";
+            EXPECT_NEAR(lies.y, Utils::designToWindow(c.letGo).y, 0.01f);
+        }
+        EXPECT_EQ(runningActions(g), 1) << "one pulse";
+        EXPECT_TRUE(ownHand(k)->isVisible());
+        EXPECT_FALSE(otherHand(k)->isVisible());
+
+        float largest = 0.f;
+        for (int frame = 0; frame < 80; ++frame) {
+            game.runFrames(1);
+            largest = std::max(largest, g->scaleX());
+            ASSERT_EQ(g->position(), lies);
+        }
+        EXPECT_NEAR(largest, Utils::getWidth(1.1f), 1e-3f) << "up to design scale 1.1";
+
+        if (k != washingmachine::lastOfGroup(k)) {
+            EXPECT_EQ(runningActions(layer->garments[k + 1]), 0) << "the next garment waits";
+            touchBegins(centreOf(garment(k + 1)));
+        }
+        for (int j = 1; j <= Scene::kGarments; ++j) {
+            if (j == k) continue;
+            EXPECT_FALSE(layer->canReturn[j] || layer->dragging[j]) << garment(j);
+        }
+        EXPECT_TRUE(layer->canReturn[k] && layer->dragging[k]);
+    }
+}
+
+// Touched again, the garment stops pulsing at exactly the scale it was let go at and the hands
+// are as the machine's own steps left them; in its basket it is at its design size with no
+// pulse left, and the next garment's turn comes.
+TEST_F(MachineLetGo, TakenAgainItIsBackAtItsScaleAndLandsAtItsDesignSize)
+{
+    for (const MachineLetGoCase& c : kMachineLetGo) {
+        SCOPED_TRACE(c.what);
+        const int k = c.garment;
+        const engine::Vec2 letGoAt = letGo(c);
+        engine::Sprite* g = layer->garments[k];
+        game.advance(0.45); // the pulse is growing
+        ASSERT_NE(g->scaleX(), letGoAt.x) << "caught mid-pulse";
+
+        touchAgain(k, 2);
+        EXPECT_EQ(runningActions(g), 0) << "the pulse stops";
+        EXPECT_EQ(g->scaleX(), letGoAt.x);
+        EXPECT_EQ(g->scaleY(), letGoAt.y);
+        // The hand as the take-out always leaves it: the last of a group takes it down.
+        const bool last = k == washingmachine::lastOfGroup(k);
+        EXPECT_EQ(ownHand(k)->isVisible(), !last);
+
+        const engine::Vec2 from = centreOf(garment(k));
+        const bool white = washingmachine::isWhite(k);
+        const engine::Vec2 to = Utils::designToWindow({white ? kWhiteBasketX : kColourBasketX,
+                                                       white ? kWhiteBasketY : kColourBasketY});
+        for (int i = 1; i <= 30 && layer->dragging[k]; ++i) {
+            game.platform().touchMove(2, from + (to - from) * (static_cast<float>(i) / 30.f));
+            game.runFrames(1);
+        }
+        ASSERT_FALSE(layer->dragging[k]) << "landed";
+        game.platform().touchUp(2, to);
+        game.runFrames(1);
+        game.advance(1.0);
+        const engine::Vec2 spot = Utils::designToWindow(kGarment[k].returnSpot);
+        EXPECT_NEAR(g->position().x, spot.x, 0.01f);
+        EXPECT_NEAR(g->position().y, spot.y, 0.01f);
+        EXPECT_FLOAT_EQ(g->scaleX(), Utils::getWidth(1));
+        EXPECT_FLOAT_EQ(g->scaleY(), Utils::getHeight(1));
+        EXPECT_EQ(runningActions(g), 0);
+        if (!last) {
+            EXPECT_TRUE(layer->canReturn[k + 1]);
+            EXPECT_EQ(runningActions(layer->garments[k + 1]), 1) << "the next one's turn";
+        }
+    }
+}
+
 // The door's box holds the drum, so a touch on the garment to take out opens the door too.
 TEST_F(WashingMachine, ATouchOnTheDoorAndTheGarmentToTakeOutDoesBoth)
 {
