@@ -17,6 +17,7 @@
 #include "director/Director.h"
 #include "scene/Touch.h"
 #include "platform/Log.h"
+#include "platform/Settings.h"
 #include "render/TextureCache.h"
 
 namespace {
@@ -117,12 +118,15 @@ void ActivityScene::onEnterTransitionDidFinish()
     engine::Layer::onEnterTransitionDidFinish();
     if (profile_.entrancePrompt) Music::playSound(profile_.entrancePrompt);
     registerWithTouchDispatcher();
+    waitForChild();
+    schedule("promptReminder", [this](float dt) { remindIfLost(dt); });
     enteredStage();
 }
 
 void ActivityScene::onExit()
 {
     unregisterTouches();
+    reminder_.stop();
     if (profile_.disablesMenuOnExit && buttonMenu) buttonMenu->setEnabled(false);
     engine::Layer::onExit();
 }
@@ -144,6 +148,7 @@ engine::Touch ActivityScene::inLayerSpace(const engine::Touch* touch) const
 bool ActivityScene::onTouchBegan(engine::Touch* touch)
 {
     logTouch(touch);
+    reminder_.touched();
     engine::Touch local = inLayerSpace(touch);
     return touchBegan(&local);
 }
@@ -151,6 +156,7 @@ bool ActivityScene::onTouchBegan(engine::Touch* touch)
 void ActivityScene::onTouchMoved(engine::Touch* touch)
 {
     logTouch(touch);
+    reminder_.touched();
     engine::Touch local = inLayerSpace(touch);
     touchMoved(&local);
 }
@@ -185,6 +191,29 @@ void ActivityScene::menuButtonCallback(engine::Ref* sender)
 }
 
 void ActivityScene::cameraButtonPressed() { goToNextScene(); }
+
+void ActivityScene::waitForChild(const char* prompt) { reminder_.waitFor(prompt); }
+
+void ActivityScene::waitForChild()
+{
+    waitForChild(profile_.entrancePrompt ? profile_.entrancePrompt : profile_.openingSound);
+}
+
+void ActivityScene::stopReminding() { reminder_.stop(); }
+
+void ActivityScene::remindIfLost(float dt)
+{
+    const unsigned long started = Music::soundsStarted();
+    if (started != soundsSeen_) {
+        soundsSeen_ = started;
+        reminder_.soundStarted();
+    }
+    // Never during a fade, never with effects muted; the setting may turn it off. In the
+    // background no frame runs, so no time passes here either.
+    const bool mayPlay = engine::Settings::instance().getBool(kRepeatPromptsKey, true) && !Music::effectsMuted() &&
+                         !engine::Director::instance().isTransitioning();
+    if (const char* prompt = reminder_.advance(dt, mayPlay)) Music::playSound(prompt);
+}
 
 void ActivityScene::goToNextScene()
 {

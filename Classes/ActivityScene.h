@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ActivitySceneCatalog.h"
+#include "PromptReminder.h"
 
 #include "scene/Layer.h"
 #include "scene/Touch.h"
@@ -33,12 +34,15 @@ public:
     static constexpr const char* kClickSound = "Sounds/Selection.mp3";
     static constexpr const char* kAdGroup = "AdSelectors";
     static constexpr const char* kAdCallback = "returnFromAD";
+    // The setting that turns the repeated prompts off (on when it is not set).
+    static constexpr const char* kRepeatPromptsKey = "repeatPrompts";
 
     // The common set-up frame; the scene's own elements come from setUpElements().
     bool init() override;
-    // Plays the entrance prompt, then registers for touches.
+    // Plays the entrance prompt, registers for touches and starts waiting for the child with
+    // the entrance prompt as what to say again.
     void onEnterTransitionDidFinish() override;
-    // Unregisters touches and (for most scenes) disables the button menu.
+    // Unregisters touches, stops the reminder and (for most scenes) disables the button menu.
     void onExit() override;
 
     // Every touch begin (and move) first writes its location as "x...%f" and "y...%f"; the
@@ -68,6 +72,8 @@ public:
     virtual void unEnguage();
 
     const ActivitySceneProfile& profile() const { return profile_; }
+    // Where the scene stands in waiting for the child and repeating its prompt.
+    const PromptReminder& promptReminder() const { return reminder_; }
 
     // The template's fields; the names are the ones traces and tests know.
     engine::ImageButton* homeButton = nullptr;
@@ -117,6 +123,17 @@ protected:
     // may have squeezed.
     engine::Touch inLayerSpace(const engine::Touch* touch) const;
 
+    // A new step at which the scene waits for the child: when nothing is touched for 15 s the
+    // prompt plays again (then after 30 s more, three times at most). prompt is the asset path
+    // of what tells the child what to do at this step; null where nothing the scene says fits.
+    void waitForChild(const char* prompt);
+    // The same with the scene's own instruction: its entrance prompt, or for a scene without
+    // one the opening sound that tells the child what to do.
+    void waitForChild();
+    // The scene waits for nothing until the next waitForChild: it runs a step by itself, or
+    // its activity is done.
+    void stopReminding();
+
     // Replaces the running scene with the next one of the catalog through the fade.
     void goToNextScene();
     // The celebration burst: the explosion preset with the shared settings, stopped, added
@@ -137,9 +154,13 @@ protected:
 private:
     static void destroy(ActivityScene* layer) { delete layer; }
     void runArrivalSteps();
+    // Every frame on stage: plays the step's prompt again when the child seems lost.
+    void remindIfLost(float dt);
     void addButtons();
     engine::ImageButton* makeButton(const char* name, const char* picture, engine::Vec2 designPosition);
 
     const ActivitySceneProfile& profile_;
     bool holdsNextButton_ = false; // a next button outside the menu is kept alive by the scene
+    PromptReminder reminder_;
+    unsigned long soundsSeen_ = 0; // Music::soundsStarted() when last looked at
 };

@@ -18,6 +18,8 @@ using babyshopping::kItem;
 
 constexpr const char* kSelectSound = "Sounds/select-2.mp3";
 constexpr const char* kIntoCartSound = "Sounds/tinytots-playpen/tinytots-playpen/baby-shopping/speaking/blocks.mp3";
+// What asks the child to buy the item on offer, said again while it waits in its bubble.
+constexpr const char* kBuyPrompt = "Sounds/shopping scene/should-buy-this.mp3";
 constexpr const char* kKnobOnPicture = "BabyShopping/b-1.png";
 constexpr float kPulseSeconds = 0.3f;
 constexpr float kPulseScale = 1.04f;
@@ -99,6 +101,7 @@ bool GamePlaySceneBabyShopping::touchBegan(engine::Touch* touch)
                                                         engine::CallFunc::create(this, &GamePlaySceneBabyShopping::pop)));
         switchKnob->setTexture(kKnobOnPicture);
         darkness->setVisible(false);
+        waitForChild(kBuyPrompt);
     }
     for (int k = 1; k <= kItems; ++k) {
         if (shopItems[k]->boundingBox().containsPoint(point) && lightsOn && canBuy(k)) buy(k);
@@ -129,6 +132,7 @@ void GamePlaySceneBabyShopping::buy(int k)
     }
     item->stopAllActions();
     Music::playSound(kIntoCartSound);
+    stopReminding();
     reorderChild(item, kItemInCartZ);
     const engine::Vec2 move = Utils::designToWindow(kItem[k].cartMove);
     item->runAction(engine::Sequence::create(engine::Delay::create(kCartDelay),
@@ -151,6 +155,7 @@ void GamePlaySceneBabyShopping::itemArrived(int k)
     animateNode(shopItems[k + 1], kPulseSeconds, kPulseScale, 1);
     itemOffered[k + 1] = true;
     itemBubbles[k + 1]->setVisible(true);
+    waitForChild(kBuyPrompt);
 }
 
 void GamePlaySceneBabyShopping::alpha() { itemArrived(1); }

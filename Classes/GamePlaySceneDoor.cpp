@@ -100,6 +100,8 @@ void GamePlaySceneDoor::openDoor()
         engine::Sequence::create(engine::Delay::create(kDoorDelay),
                                  engine::MoveBy::create(kDoorSeconds, Utils::designToWindow({-200, 0}))));
     motherHintHand->setVisible(true);
+    // Nothing the scene says asks for the walk in; the door's prompt is no longer true.
+    waitForChild(nullptr);
 }
 
 void GamePlaySceneDoor::walkIn()
@@ -107,6 +109,7 @@ void GamePlaySceneDoor::walkIn()
     Music::playSound(kFirstStepSound);
     motherHintHand->setVisible(false);
     motherWalking = true;
+    stopReminding();
     walkingMother->runAction(engine::Spawn::create(
         engine::Sequence::create(engine::MoveBy::create(kWalkSeconds, Utils::designToWindow({70, 80})),
                                  engine::CallFunc::create(this, &GamePlaySceneDoor::originalpos)),

@@ -204,6 +204,7 @@ void GamePlaySceneDrying::land(int k)
     } else {
         coloursHintHand->setVisible(false);
         celebrationBurst->reset();
+        stopReminding();
     }
 }
 
@@ -216,10 +217,12 @@ void GamePlaySceneDrying::arrived(int k)
     onLine[k] = true;
     if (k < kGarments) {
         pulse(garments[k + 1]);
+        waitForChild();
         if (k == kLastWhite) coloursOpen = true;
         isEngaged = false;
         return;
     }
+    stopReminding();
     // All hang: the last garment leaves the scene engaged; the sun sets, and when it is down
     // night falls.
     nightSplash->runAction(
@@ -240,6 +243,7 @@ void GamePlaySceneDrying::readyToReturn(int k)
 {
     canReturn[k] = true;
     pulse(garments[k]);
+    waitForChild(kNightPrompt);
 }
 
 void GamePlaySceneDrying::istrue() { arrived(1); }

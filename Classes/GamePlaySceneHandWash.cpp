@@ -266,6 +266,7 @@ void GamePlaySceneHandWash::openTap()
     animateNode(garments[1]);
     stopPulse(tap);
     Music::playSound(kOpenTapPrompt);
+    waitForChild(kOpenTapPrompt);
     isEngaged = true;
     tapOpened = true;
     runAction(engine::Sequence::create(engine::Delay::create(3.2f),
@@ -336,6 +337,7 @@ void GamePlaySceneHandWash::arriveOnTable(int k)
     const GarmentSpec& entry = kGarment[k];
     const bool white = isWhite(k);
     animateNode(white ? whiteBottle : colourBottle);
+    waitForChild(kDropPowder);
     (white ? whiteBottleReady : colourBottleReady) = true;
     onTable[k] = true;
     if (entry.arrivalClearsPowder) (white ? whitePowderIn : colourPowderIn) = false;
@@ -381,6 +383,7 @@ void GamePlaySceneHandWash::bottleBack(engine::Sprite* bottle)
 {
     celebrationBurst->reset();
     animateNode(sponge);
+    waitForChild(kSpongePrompt);
     spongeReady = true;
     scrubSoundOn = true;
     bottle->setRotation(-360.f);
@@ -415,6 +418,8 @@ void GamePlaySceneHandWash::scrub(engine::Vec2 at)
         placeAt(sponge, kSpongeRest);
         readyForHands = true;
         rubHintHand->setVisible(true);
+        // Nothing the scene says asks for the carry into the hands.
+        waitForChild(nullptr);
     }
 }
 
@@ -447,6 +452,7 @@ void GamePlaySceneHandWash::carryToHands(int k, engine::Vec2 at)
     // The last white in the hands frees the busy flag.
     if (k == kLastWhite) isEngaged = false;
     animateNode(handsFront);
+    waitForChild(kRubPrompt);
 }
 
 void GamePlaySceneHandWash::startRub(int k)
@@ -480,6 +486,7 @@ void GamePlaySceneHandWash::changeGarment(int k)
 {
     bucketHintHand->setVisible(true);
     placeAt(bucketHintHand, group(k).bucketHint);
+    waitForChild(kBucketPrompt);
     Music::stopAllEffect();
     rinseReady[k] = true;
     garments[k]->setTexture(kGarment[k].rubbedPicture);
@@ -524,6 +531,11 @@ void GamePlaySceneHandWash::carryToBucket(int k, engine::Vec2 at)
     if (kGarment[k].bucketFiresBurst) celebrationBurst->reset();
     // The last garment rinsed: the activity is done.
     if (k == kGarments) animateNode(nextButton);
+    if (k < kGarments) {
+        waitForChild(kOpenTapPrompt);
+    } else {
+        stopReminding();
+    }
 }
 
 // ---- moves, end, cancel ----

@@ -83,6 +83,7 @@ bool GamePlaySceneInDoor::touchBegan(engine::Touch* touch)
         Music::playSound(kFirstStepSound);
         hintHand->setVisible(false);
         motherWalking = true;
+        stopReminding();
         walkingMother->runAction(engine::Spawn::create(
             engine::Sequence::create(
                 engine::MoveBy::create(kWalkSeconds, Utils::designToWindow({kWalkX, kWalkY})),

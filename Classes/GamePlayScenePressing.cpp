@@ -253,6 +253,7 @@ void GamePlayScenePressing::arrived(int k)
 {
     ironEnabled = true;
     onBoard[k] = true;
+    waitForChild(kLetsIronPrompt);
     if (pressing::isColour(k)) isEngaged = false;
 }
 
@@ -270,6 +271,12 @@ void GamePlayScenePressing::ironingEnded(int k)
     garments[k]->setTexture(kGarment[k].ironedPicture);
     if (k == kLastColour) whitesOpen = true;
     if (k < kGarments) animateNode(garments[k + 1], kPulseSeconds, kPulseScale, 1);
+    // The last one waits to be hung, which nothing the scene says asks for.
+    if (k < kGarments) {
+        waitForChild();
+    } else {
+        waitForChild(nullptr);
+    }
 }
 
 void GamePlayScenePressing::istrue() { arrived(1); }

@@ -139,6 +139,8 @@ bool GamePlaySceneWashingMachine::touchBegan(engine::Touch* touch)
         machineDoor->setRotation(kDoorOpen);
         setGroupZ(1, kGarmentZ);
         pulse(garments[1]);
+        // Nothing the scene says asks to take the clothes out once the door is open.
+        waitForChild(nullptr);
     }
     if (in(machineDoor) && coloursDoorReady) {
         doorHintHand->setVisible(false);
@@ -148,6 +150,7 @@ bool GamePlaySceneWashingMachine::touchBegan(engine::Touch* touch)
         coloursDoorReady = false;
         setGroupZ(kLastWhite + 1, kGarmentZ);
         pulse(garments[kLastWhite + 1]);
+        waitForChild(nullptr);
     }
 
     // The whites load and take out garment by garment; the colours load all, then take out.
@@ -236,6 +239,11 @@ void GamePlaySceneWashingMachine::arrive(int k)
 {
     inMachine[k] = true;
     pulse(garments[k + 1]);
+    if (isWhite(k)) {
+        waitForChild();
+    } else {
+        waitForChild(kColoursPrompt);
+    }
 }
 
 void GamePlaySceneWashingMachine::istrue() { arrive(1); }
@@ -250,6 +258,7 @@ void GamePlaySceneWashingMachine::istruee()
     whiteBottleReady = true;
     Music::playSound(kPowderPrompt);
     pulse(whiteBottle);
+    waitForChild(kPowderPrompt);
 }
 
 void GamePlaySceneWashingMachine::istrue4() { arrive(6); }
@@ -263,6 +272,8 @@ void GamePlaySceneWashingMachine::istruee1()
     inMachine[kGarments] = true;
     colourBottleReady = true;
     pulse(colourBottle);
+    // Its own prompt comes with the pour; the whites' one is true for the colours too.
+    waitForChild(kPowderPrompt);
 }
 
 // --- powder ---
@@ -291,6 +302,8 @@ void GamePlaySceneWashingMachine::bot()
     fireBurst();
     whitePowderIn = true;
     pulse(whitesTap);
+    // Nothing the scene says asks to turn the tap.
+    waitForChild(nullptr);
     whiteBottle->setRotation(kUpright);
 }
 
@@ -298,6 +311,7 @@ void GamePlaySceneWashingMachine::bott1()
 {
     fireBurst();
     pulse(coloursTap);
+    waitForChild(nullptr);
     colourPowderIn = true;
     colourBottle->setRotation(kUpright);
 }
@@ -363,6 +377,7 @@ void GamePlaySceneWashingMachine::back()
     programKnob->runAction(engine::RotateBy::create(kKnobSeconds, kKnobTurn));
     canReturn[1] = true;
     whitesDoorReady = true;
+    waitForChild(kTakeOutPrompt);
     // The washed whites stay behind the closed door until it is tapped.
     endWash(1);
 }
@@ -372,6 +387,7 @@ void GamePlaySceneWashingMachine::back1()
     Music::playSound(kTakeOutPrompt);
     canReturn[kLastWhite + 1] = true;
     coloursDoorReady = true;
+    waitForChild(kTakeOutPrompt);
     // The washed colours come in front of the door at once.
     setGroupZ(kLastWhite + 1, kGarmentZ);
     endWash(kLastWhite + 1);
@@ -437,11 +453,13 @@ void GamePlaySceneWashingMachine::whitesLanded()
     coloursHintHand->setVisible(true);
     fireBurst();
     Music::playSound(kColoursPrompt);
+    waitForChild(kColoursPrompt);
 }
 
 void GamePlaySceneWashingMachine::coloursLanded()
 {
     for (int k = kLastWhite + 1; k <= kGarments; ++k) garments[k]->stopAllActions();
+    stopReminding();
     garments[kGarments]->runAction(
         engine::Sequence::create(engine::Delay::create(0.5f), engine::CallFunc::create(this, &Machine::makefalsee4)));
     fireBurst();

@@ -9,13 +9,20 @@ bool setting(const char* key) { return engine::Settings::instance().getBool(key,
 
 engine::AudioEngine& audio() { return engine::AudioEngine::instance(); }
 
+unsigned long oneShotsStarted = 0;
+
 } // namespace
 
 void Music::playSound(const std::string& path)
 {
     if (setting("isSoundMute")) return;
     audio().playEffect(path, false);
+    ++oneShotsStarted;
 }
+
+bool Music::effectsMuted() { return setting("isSoundMute"); }
+
+unsigned long Music::soundsStarted() { return oneShotsStarted; }
 
 unsigned Music::playEffectInLoop(const std::string& path, bool loop)
 {

@@ -14,4 +14,9 @@ public:
     static void playBackgrongInGameMusic(const std::string& path);
     // Stops the music (keeping its data) unless "isMuteOnOff" is true.
     static void stopBackgrongInGameMusic();
+    // True while "isSoundMute" is: one-shot sounds are not played.
+    static bool effectsMuted();
+    // How many one-shot sounds playSound has started so far (muted ones are not counted): a
+    // scene that sees the number change knows a prompt may be playing.
+    static unsigned long soundsStarted();
 };

@@ -105,6 +105,7 @@ void RoadTrip::callCar()
     carBusy = true;
     hintHand->setVisible(false);
     carCalled = true;
+    stopReminding();
     // The car grows by the window's factor while it comes down.
     startCar->runAction(engine::Spawn::create(
         engine::Sequence::create(engine::MoveBy::create(kRollSeconds, Utils::designToWindow(values_.roll)),
@@ -121,6 +122,7 @@ void RoadTrip::istrue4()
     roadCar->setVisible(true);
     tyreLeft->setVisible(true);
     tyreRight->setVisible(true);
+    waitForChild();
 }
 
 void RoadTrip::drive()
@@ -128,6 +130,7 @@ void RoadTrip::drive()
     Music::playSound(kCarTapSound);
     hintHand->setVisible(false);
     carBusy = true;
+    stopReminding();
     Music::playEffectInLoop(kEngineLoop, true);
     for (engine::Sprite* tyre : {tyreRight, tyreLeft}) {
         tyre->runAction(engine::RepeatForever::create(engine::RotateBy::create(kTyreTurnSeconds, values_.tyreTurn)));

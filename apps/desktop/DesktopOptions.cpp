@@ -20,6 +20,8 @@ const char* DesktopOptions::usage()
            "                    the mouse and the window's focus are not listened to meanwhile\n"
            "  --trace FILE      write the trace, one JSON object a line\n"
            "  --shots DIR       directory for the pictures of 'shot' (default: the working directory)\n"
+           "  --repeat-prompts on|off  the setting \"repeatPrompts\", kept: a scene says its\n"
+           "                    prompt again when nothing is touched for 15 s (default on)\n"
            "  --help            this text\n"
            "\n"
            "Exit status: 0 done, 1 a failed expect-scene, 2 a bad command line or script,\n"

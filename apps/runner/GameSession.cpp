@@ -1,5 +1,6 @@
 #include "runner/GameSession.h"
 
+#include "ActivityScene.h"
 #include "NDKHelper.h"
 #include "NativeStartup.h"
 #include "Utils.h"
@@ -7,6 +8,7 @@
 #include "scene/NodeQuery.h"
 #include "scene/Scene.h"
 #include "director/Director.h"
+#include "platform/Settings.h"
 
 #include <cmath>
 
@@ -49,7 +51,11 @@ GameSession::~GameSession()
     trace_.setClock({});
 }
 
-void GameSession::start() { pebblebrook::initRenderer(config_.width, config_.height); }
+void GameSession::start()
+{
+    if (config_.repeatPrompts) engine::Settings::instance().setBool(ActivityScene::kRepeatPromptsKey, *config_.repeatPrompts);
+    pebblebrook::initRenderer(config_.width, config_.height);
+}
 
 double GameSession::gameTime() const { return GameProcess::gameTime(); }
 

@@ -13,6 +13,7 @@
 #include "base/Vec2.h"
 #include "platform/headless/HeadlessPlatform.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -34,6 +35,8 @@ public:
         bool hasSeed = false;
         unsigned seed = 0;
         int renderThreads = 0; // 0: the engine's default
+        // Written to the game's "repeatPrompts" setting before it starts; none: left as stored.
+        std::optional<bool> repeatPrompts;
     };
 
     // Makes a fresh process with the host and the trace hooks in place, then opens the files

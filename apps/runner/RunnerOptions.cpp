@@ -12,6 +12,14 @@ void RunnerOptions::addTo(CommandLine& line)
     line.text("--script", &script);
     line.text("--trace", &trace);
     line.text("--shots", &shots);
+    line.value("--repeat-prompts", [this](const std::string& value, std::string* why) {
+        if (value == "on" || value == "off") {
+            repeatPrompts = value == "on";
+            return true;
+        }
+        *why = "--repeat-prompts: '" + value + "' is not on or off";
+        return false;
+    });
     line.flag("--help", &help);
     line.flag("-h", &help);
 }
@@ -28,6 +36,7 @@ GameSession::Config RunnerOptions::sessionConfig(const std::string& writableDir)
     config.height = height;
     config.assetRoot = assetRoot();
     config.writableDir = writableDir;
+    config.repeatPrompts = repeatPrompts;
     return config;
 }
 

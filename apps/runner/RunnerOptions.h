@@ -4,6 +4,7 @@
 
 #include "runner/GameSession.h"
 
+#include <optional>
 #include <string>
 
 namespace runner {
@@ -18,9 +19,13 @@ struct RunnerOptions {
     std::string script;   // empty: no script
     std::string trace;    // empty: no trace
     std::string shots;    // directory for "shot" pictures; empty: the working directory
+    // The game's "repeatPrompts" setting for this run ("--repeat-prompts on|off"); none: as
+    // stored.
+    std::optional<bool> repeatPrompts;
     bool help = false;
 
-    // Adds --assets, --writable, --script, --trace, --shots, --help and -h to a command line.
+    // Adds --assets, --writable, --script, --trace, --shots, --repeat-prompts, --help and -h to
+    // a command line.
     // (Each runner adds --size itself, with its own words for a bad one.)
     void addTo(CommandLine& line);
     // The asset root to play with: the one given, else the installed pack beside the program,

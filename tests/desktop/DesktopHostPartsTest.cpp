@@ -85,11 +85,12 @@ TEST(DesktopOptions, ReadsTheCommandLine)
         }
     }
     const char* paths[] = {"pebblebrook", "--assets", "a", "--writable", "w", "--script", "s.txt",
-                           "--trace", "t.jsonl", "--shots", "out", "--help"};
+                           "--trace", "t.jsonl", "--shots", "out", "--repeat-prompts", "off", "--help"};
     DesktopOptions o;
     std::string error;
-    ASSERT_TRUE(DesktopOptions::parse(12, paths, &o, &error));
+    ASSERT_TRUE(DesktopOptions::parse(14, paths, &o, &error));
     EXPECT_EQ(o.assets + o.writable + o.script + o.trace + o.shots, "aws.txtt.jsonlout");
+    EXPECT_EQ(o.sessionConfig("w/").repeatPrompts, false);
     EXPECT_TRUE(o.help);
 }
 

@@ -70,6 +70,25 @@ const Landed kLanded[] = {
     {"garments[9]", 748, 133, "MachineWash/c-9.png"},  {"garments[10]", 706, 133, "MachineWash/c-10.png"},
 };
 
+// The one-shot sounds heard from the moment the washing machine is on stage, with their game
+// seconds counted from that moment.
+struct Heard {
+    double at;
+    std::string path;
+};
+
+std::vector<Heard> heardInMachine(const std::string& trace)
+{
+    std::vector<Heard> heard;
+    double entered = -1;
+    trace_reader::forEachEvent(trace, [&](const json_t* o, const std::string& ev) {
+        const double t = json_number_value(json_object_get(o, "t"));
+        if (ev == "scene" && str(o, "name") == "GamePlaySceneWashingMachine") entered = t;
+        if (entered >= 0 && ev == "sound" && str(o, "op") == "effect") heard.push_back({t - entered, str(o, "path")});
+    });
+    return heard;
+}
+
 // Every sound of both loads in its order, and the scene at the end of them.
 void expectBothLoadsWashed(const Played& p)
 {
@@ -168,6 +187,44 @@ TEST(MachinePlaythrough, TheWholeGameWashesBothLoadsUnderTheBanner)
     expectBothLoadsWashed(p);
     ASSERT_EQ(p.lastDump.count("GamePlaySceneWashingMachine"), 1u);
     EXPECT_LT(p.lastDump.at("GamePlaySceneWashingMachine").h, 640) << "the banner's room squeezes the scene";
+}
+
+// A child who touches nothing for 50 s at the first step hears its prompt again 15 s after it
+// first played and 30 s after that; the tap that follows loads the garment as ever. With the
+// runner's flag turning the setting off, the same wait is silent.
+TEST(MachinePlaythrough, ALostChildHearsTheFirstStepsPromptAgainAfter15And45Seconds)
+{
+    const std::string whites = "Sounds/machine-wash/speaking/move-white-clothes.mp3";
+    struct Case {
+        const char* name;
+        std::vector<std::string> extra;
+        std::vector<double> repeatsAt;
+    };
+    const Case cases[] = {
+        {"repeats on by default", {}, {15.0, 45.0}},
+        {"turned off with the runner's flag", {"--repeat-prompts", "off"}, {}},
+    };
+    for (const Case& c : cases) {
+        runner::TemporaryDirectory dir("pb-machine-lost-");
+        std::vector<std::string> args{"--script", std::string(PB_SOURCE_DIR) + "/scripts/play/machine-lost.txt",
+                                      "--trace",  dir.path() + "trace.jsonl", "--assets", PB_ASSET_DIR, "--no-draw",
+                                      "--shots",  dir.path() + "shots"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        ASSERT_EQ(runner_process::run(args, dir.path() + "stderr.txt"), 0)
+            << c.name << ": " << runner_process::tail(runner_process::readAll(dir.path() + "stderr.txt"));
+
+        const std::vector<Heard> heard = heardInMachine(dir.path() + "trace.jsonl");
+        std::vector<double> repeats;
+        std::vector<std::string> others;
+        for (const Heard& h : heard) {
+            // The entrance prompt itself plays as the scene comes on stage.
+            if (h.path == whites && h.at > 0.5) repeats.push_back(h.at);
+            else if (h.path != whites) others.push_back(h.path);
+        }
+        ASSERT_EQ(repeats.size(), c.repeatsAt.size()) << c.name;
+        for (size_t i = 0; i < repeats.size(); ++i) EXPECT_NEAR(repeats[i], c.repeatsAt[i], 1.0 / 60) << c.name;
+        EXPECT_EQ(others, std::vector<std::string>{"Sounds/select-2.mp3"}) << c.name << ": only the load's click follows";
+    }
 }
 
 } // namespace

@@ -27,11 +27,13 @@ TEST(HeadlessOptions, DefaultsAndEveryOption)
     EXPECT_FALSE(d.hasSeed);
     EXPECT_EQ(d.renderThreads, 0);
     EXPECT_TRUE(d.writable.empty());
+    EXPECT_FALSE(d.repeatPrompts.has_value()) << "the setting is left as stored";
+    EXPECT_FALSE(d.sessionConfig("w/").repeatPrompts.has_value());
 
     HeadlessOptions o;
     ASSERT_TRUE(parse({"--size", "1920x1080", "--assets", "a", "--writable", "w", "--script", "s.txt", "--trace",
                        "t.jsonl", "--shots", "shots", "--sheet", "sheet.png", "--seed", "42", "--no-draw",
-                       "--auto-host", "--keep", "--render-threads", "3"},
+                       "--auto-host", "--keep", "--render-threads", "3", "--repeat-prompts", "off"},
                       &o, &error))
         << error;
     EXPECT_EQ(o.width, 1920);
@@ -48,6 +50,11 @@ TEST(HeadlessOptions, DefaultsAndEveryOption)
     EXPECT_TRUE(o.autoHost);
     EXPECT_TRUE(o.keepWritable);
     EXPECT_EQ(o.renderThreads, 3);
+    EXPECT_EQ(o.repeatPrompts, false);
+    EXPECT_EQ(o.sessionConfig("w/").repeatPrompts, false);
+    HeadlessOptions on;
+    ASSERT_TRUE(parse({"--repeat-prompts", "on"}, &on, &error)) << error;
+    EXPECT_EQ(on.repeatPrompts, true);
 
     HeadlessOptions h;
     ASSERT_TRUE(parse({"--help"}, &h, &error));
@@ -74,6 +81,8 @@ TEST(HeadlessOptions, RefusesBadCommandLines)
         {{"--render-threads", "0"}, "not a whole number from 1 to 16"},
         {{"--render-threads", "17"}, "not a whole number from 1 to 16"},
         {{"--render-threads", "two"}, "not a whole number from 1 to 16"},
+        {{"--repeat-prompts", "no"}, "is not on or off"},
+        {{"--repeat-prompts"}, "needs a value"},
         {{"--script"}, "needs a value"},
         {{"--trace", ""}, "needs a value"},
         {{"--fast"}, "unknown option '--fast'"},
