@@ -6,14 +6,24 @@
 
 namespace assets {
 
-// Garment numbers 1..10 as the laundry rooms use them: 1-5 whites, 6-10 colours.
+// Garment numbers 1..10 as the laundry rooms use them: 1-5 whites, 6-10 colours (the five
+// clothes bought in the shop: dress, romper, hat, bib, onesie).
 enum class GarmentState { Plain, Dirty, Washed, Rubbed, Ironed };
 void drawGarment(Painter& p, int number, GarmentState state, double x, double y, double w,
-                 double h);
-// A garment shape (1..10) in any colour.
-void drawGarmentShape(Painter& p, int shape, Rgb base, Rgb trim, double x, double y, double w,
-                      double h, double outline);
-// The seven baby things of the shop, by name (dress, romper, hat, bib, onesie, shoes, teddy).
+                 double h, double outline = 4.2);
+// Where a garment hangs, in its 100 x 100 drawing box (y down): the top of what hangs from a
+// hanger, and the two points where pegs hold it on a washing line.
+struct GarmentHang {
+    double top;
+    double pegX[2];
+    double pegY[2];
+};
+GarmentHang garmentHang(int number);
+// The laundry number of a thing the shop sells (dress, romper, hat, bib, onesie), 0 for the
+// others (shoes, teddy).
+int garmentNumberOf(const std::string& name);
+// The seven baby things of the shop, by name (dress, romper, hat, bib, onesie, shoes, teddy):
+// the clothes are drawn as the laundry draws them.
 void drawBabyItem(Painter& p, const std::string& name, double x, double y, double w, double h);
 
 // The mother. pose: "stand", "wave", "walk", "carry", "drop", "talk"; step selects a walking

@@ -10,116 +10,132 @@ namespace assets {
 
 namespace {
 
+// The ten laundry garments. 1-5 are the whites the family already had; 6-10 are the five
+// clothes bought in the shop, in the shop's colours and in the order they are bought, so the
+// shop's shelf, the bag in the living room and every laundry room show the same things.
 struct GarmentLook {
-    int shape;
+    const char* name;
     uint32_t base;
     uint32_t trim;
+    GarmentHang hang;  // in the garment's 100 x 100 drawing box
 };
 
-// Garments 1-5 are the whites (white with a pastel trim), 6-10 the colours.
 const GarmentLook kGarments[10] = {
-    {1, 0xffffff, 0x8fd3ff},  // bodysuit
-    {2, 0xffffff, 0xffd95a},  // t-shirt
-    {3, 0xffffff, 0xff9ec4},  // socks
-    {4, 0xffffff, 0x8ee6b8},  // bib
-    {5, 0xffffff, 0xc9a7ff},  // hat
-    {6, 0xf4566f, 0xffd1da},  // dress
-    {7, 0x3f8fe8, 0xbfe0ff},  // shorts
-    {8, 0x4cc25e, 0xd2f5c8},  // romper
-    {9, 0xff9a2e, 0xffe0b0},  // sweater
-    {10, 0x9b5de5, 0xe3cdff}, // trousers
+    {"t-shirt", 0xffffff, 0xffd95a, {6, {30, 70}, {6, 6}}},
+    {"socks", 0xffffff, 0xff9ec4, {8, {22, 66}, {8, 8}}},
+    {"sleepsuit", 0xffffff, 0x8fd3ff, {2, {34, 66}, {2, 2}}},
+    {"vest", 0xffffff, 0x8ee6b8, {-3.5, {31, 69}, {-3.5, -3.5}}},
+    {"shorts", 0xffffff, 0xc9a7ff, {10, {22, 78}, {10, 10}}},
+    {"dress", 0xff7eb6, 0xffffff, {8, {36, 64}, {8, 8}}},
+    {"romper", 0x58b4ff, 0xfff27a, {4, {32, 68}, {4, 4}}},
+    {"hat", 0xffd23f, 0xff7e5f, {10, {30, 70}, {41.5, 41.5}}},
+    {"bib", 0x7ddc8a, 0xffffff, {0, {40, 60}, {1, 1}}},
+    {"onesie", 0xb48cff, 0xffe0f0, {8, {30, 70}, {8, 8}}},
 };
 
-// Garment outlines in a 100 x 100 box.
-void shapePath(cairo_t* cr, int shape) {
+const GarmentLook& lookOf(int number) { return kGarments[(number - 1 + 10) % 10]; }
+
+// Garment outlines in a 100 x 100 box (y down), all turning the same way so that the parts of
+// one garment add up under the non-zero rule; a hole turns the other way.
+void shapePath(cairo_t* cr, int number) {
     auto M = [&](double x, double y) { cairo_move_to(cr, x, y); };
     auto L = [&](double x, double y) { cairo_line_to(cr, x, y); };
     auto C = [&](double a, double b, double c, double d, double e, double f) {
         cairo_curve_to(cr, a, b, c, d, e, f);
     };
     cairo_new_path(cr);
-    switch (shape) {
-    case 1:  // bodysuit
-        M(30, 10); C(40, 24, 60, 24, 70, 10); L(92, 22); L(84, 42); L(74, 38); L(74, 70);
-        C(74, 80, 64, 86, 60, 92); L(40, 92); C(36, 86, 26, 80, 26, 70); L(26, 38); L(16, 42);
-        L(8, 22);
+    switch (number) {
+    case 1:  // t-shirt
+        M(30, 6); C(38, 18, 62, 18, 70, 6); L(95, 22); L(85, 44); L(75, 38); L(75, 92);
+        L(25, 92); L(25, 38); L(15, 44); L(5, 22);
         break;
-    case 2:  // t-shirt
-        M(32, 12); C(40, 24, 60, 24, 68, 12); L(95, 27); L(85, 48); L(75, 42); L(75, 90);
-        L(25, 90); L(25, 42); L(15, 48); L(5, 27);
-        break;
-    case 3:  // a pair of socks
-        for (int i = 0; i < 2; ++i) {
-            double x = i ? 50 : 10, y = i ? 14 : 6;
-            M(x, y); L(x + 22, y); L(x + 22, y + 50); C(x + 40, y + 50, x + 42, y + 76, x + 26,
-                                                         y + 76);
-            L(x + 10, y + 76); C(x, y + 76, x, y + 66, x, y + 58);
+    case 2:  // a pair of socks, side by side, cuffs level
+        for (double x : {10.0, 54.0}) {
+            M(x, 8); L(x + 24, 8); L(x + 24, 56);
+            C(x + 42, 56, x + 44, 84, x + 28, 84);
+            L(x + 10, 84); C(x, 84, x, 74, x, 64);
             cairo_close_path(cr);
         }
         return;
-    case 4:  // bib, with the neck hole cut out
-        cairo_arc(cr, 50, 58, 38, 0, 2 * M_PI);
-        cairo_close_path(cr);
-        cairo_new_sub_path(cr);
-        cairo_arc_negative(cr, 50, 26, 15, 2 * M_PI, 0);
-        cairo_close_path(cr);
-        return;
-    case 5:  // hat with a pompom
+    case 3:  // sleepsuit with feet, the tallest garment: it stands above the others
+        M(34, 2); C(42, 13, 58, 13, 66, 2); L(90, 12); L(98, 40); L(84, 45); L(77, 30);
+        L(77, 62); L(80, 94); C(80, 101, 73, 103, 64, 103); L(55, 103); L(52, 68); L(48, 68);
+        L(45, 103); L(36, 103); C(27, 103, 20, 101, 20, 94); L(23, 62); L(23, 30); L(16, 45);
+        L(2, 40); L(10, 12);
+        break;
+    case 4:  // vest on two straps that reach the top of the picture
+        M(25, -3.5); L(37, -3.5); L(39, 20); C(43, 30, 57, 30, 61, 20); L(63, -3.5);
+        L(75, -3.5); L(77, 22); C(84, 30, 86, 36, 86, 46); L(86, 94); L(14, 94); L(14, 46);
+        C(14, 36, 16, 30, 23, 22);
+        break;
+    case 5:  // shorts
+        M(12, 10); L(88, 10); L(94, 80); L(58, 84); L(50, 46); L(42, 84); L(6, 80);
+        break;
+    case 6:  // dress
+        M(36, 8); C(44, 18, 56, 18, 64, 8); L(78, 14); L(74, 34); L(66, 42); L(92, 88);
+        C(72, 98, 28, 98, 8, 88); L(34, 42); L(26, 34); L(22, 14);
+        break;
+    case 7:  // romper (overalls) on straps
+        M(26, 4); L(38, 4); L(40, 28); L(60, 28); L(62, 4); L(74, 4); L(74, 46); L(90, 88);
+        L(58, 90); L(50, 66); L(42, 90); L(10, 88); L(26, 46);
+        break;
+    case 8:  // hat with a pompom
         M(12, 88); L(12, 66); C(12, 28, 88, 28, 88, 66); L(88, 88);
         cairo_close_path(cr);
         cairo_new_sub_path(cr);
         cairo_arc(cr, 50, 22, 12, 0, 2 * M_PI);
         cairo_close_path(cr);
         return;
-    case 6:  // dress
-        M(36, 10); C(44, 20, 56, 20, 64, 10); L(78, 16); L(74, 34); L(66, 42); L(90, 86);
-        C(70, 96, 30, 96, 10, 86); L(34, 42); L(26, 34); L(22, 16);
-        break;
-    case 7:  // shorts
-        M(14, 16); L(86, 16); L(92, 82); L(58, 84); L(50, 50); L(42, 84); L(8, 82);
-        break;
-    case 8:  // romper with straps
-        M(28, 6); L(38, 6); L(40, 28); L(60, 28); L(62, 6); L(72, 6); L(72, 46); L(88, 86);
-        L(58, 88); L(50, 66); L(42, 88); L(12, 86); L(28, 46);
-        break;
-    case 9:  // sweater
-        M(36, 12); C(42, 22, 58, 22, 64, 12); L(82, 18); L(97, 72); L(84, 76); L(74, 44);
-        L(74, 90); L(26, 90); L(26, 44); L(16, 76); L(3, 72); L(18, 18);
-        break;
-    default:  // trousers
-        M(22, 8); L(78, 8); L(86, 92); L(60, 92); L(50, 38); L(40, 92); L(14, 92);
+    case 9:  // bib with its neck hole and two ties up to the top
+        cairo_arc(cr, 50, 60, 36, 0, 2 * M_PI);
+        cairo_close_path(cr);
+        cairo_new_sub_path(cr);
+        cairo_arc_negative(cr, 50, 30, 14, 2 * M_PI, 0);
+        cairo_close_path(cr);
+        for (double x : {36.5, 56.5}) {
+            M(x, 0); L(x + 7, 0); L(x + 7.5, 24); L(x - 0.5, 24);
+            cairo_close_path(cr);
+        }
+        return;
+    default:  // onesie (bodysuit)
+        M(30, 8); C(40, 22, 60, 22, 70, 8); L(92, 20); L(84, 40); L(74, 36); L(74, 70);
+        C(74, 80, 64, 86, 60, 92); L(40, 92); C(36, 86, 26, 80, 26, 70); L(26, 36); L(16, 40);
+        L(8, 20);
         break;
     }
     cairo_close_path(cr);
 }
 
 // Trim details drawn on top of the body, clipped to it.
-void trimDetails(Painter& p, int shape, Rgb trim) {
-    cairo_t* cr = p.cr();
-    switch (shape) {
+void trimDetails(Painter& p, int number, Rgb trim) {
+    switch (number) {
     case 1:
-        p.circle(44, 84, 2.6); p.fill(trim);
-        p.circle(56, 84, 2.6); p.fill(trim);
-        p.heart(50, 50, 18); p.fill(trim);
+        p.star(50, 58, 13, 6, 5); p.fill(trim);
+        p.roundRect(0, 82, 100, 10, 0); p.fill(trim);
         break;
     case 2:
-        p.star(50, 58, 13, 6, 5); p.fill(trim);
-        p.roundRect(0, 80, 100, 12, 0); p.fill(trim);
+        p.roundRect(0, 8, 100, 9, 0); p.fill(trim);
+        p.circle(22, 40, 4); p.fill(trim);
+        p.circle(66, 40, 4); p.fill(trim);
+        p.circle(28, 76, 5); p.fill(trim);
+        p.circle(72, 76, 5); p.fill(trim);
         break;
     case 3:
-        p.roundRect(0, 6, 100, 9, 0); p.fill(trim);
-        p.circle(24, 42, 4); p.fill(trim);
-        p.circle(64, 50, 4); p.fill(trim);
+        p.roundRect(0, 92, 100, 12, 0); p.fill(trim);
+        for (int i = 0; i < 3; ++i) {
+            p.circle(50, 24 + i * 11, 2.8); p.fill(trim);
+        }
+        p.star(36, 44, 6, 2.6, 5); p.fill(trim);
+        p.star(64, 54, 5, 2.2, 5); p.fill(trim);
         break;
     case 4:
-        p.roundRect(0, 80, 100, 20, 0); p.fill(trim);
-        p.heart(50, 62, 20); p.fill(trim);
+        p.roundRect(0, 84, 100, 10, 0); p.fill(trim);
+        p.heart(50, 60, 20); p.fill(trim);
         break;
     case 5:
-        p.roundRect(0, 66, 100, 24, 0); p.fill(trim);
-        for (int i = 0; i < 4; ++i) {
-            p.line(22 + i * 19, 70, 22 + i * 19, 86, 3, hex(0xffffff), 0.8);
-        }
+        p.roundRect(0, 10, 100, 10, 0); p.fill(trim);
+        p.circle(30, 34, 3); p.fill(trim);
+        p.circle(70, 34, 3); p.fill(trim);
         break;
     case 6:
         p.roundRect(0, 38, 100, 8, 0); p.fill(trim);
@@ -128,26 +144,26 @@ void trimDetails(Painter& p, int shape, Rgb trim) {
         }
         break;
     case 7:
-        p.roundRect(0, 16, 100, 10, 0); p.fill(trim);
-        p.line(50, 16, 50, 30, 2, kInk, 0.5);
+        p.roundRect(40, 32, 20, 12, 3); p.fill(trim);
+        p.circle(32, 10, 3); p.fill(trim);
+        p.circle(68, 10, 3); p.fill(trim);
         break;
     case 8:
-        p.roundRect(40, 32, 20, 12, 3); p.fill(trim);
-        p.circle(34, 12, 3); p.fill(trim);
-        p.circle(66, 12, 3); p.fill(trim);
-        break;
-    case 9:
-        p.roundRect(0, 82, 100, 10, 0); p.fill(trim);
-        for (int i = 0; i < 3; ++i) {
-            p.line(10, 48 + i * 10, 90, 48 + i * 10, 4, trim, 0.8);
+        p.roundRect(0, 66, 100, 24, 0); p.fill(trim);
+        for (int i = 0; i < 4; ++i) {
+            p.line(22 + i * 19, 70, 22 + i * 19, 86, 3, hex(0xffffff), 0.8);
         }
         break;
+    case 9:
+        p.roundRect(0, 82, 100, 20, 0); p.fill(trim);
+        p.heart(50, 64, 20); p.fill(trim);
+        break;
     default:
-        p.roundRect(0, 8, 100, 10, 0); p.fill(trim);
-        p.roundRect(0, 84, 100, 10, 0); p.fill(trim);
+        p.circle(44, 84, 2.6); p.fill(trim);
+        p.circle(56, 84, 2.6); p.fill(trim);
+        p.heart(50, 50, 18); p.fill(trim);
         break;
     }
-    (void)cr;
 }
 
 void sparkle(Painter& p, double cx, double cy, double s) {
@@ -157,50 +173,39 @@ void sparkle(Painter& p, double cx, double cy, double s) {
 
 }  // namespace
 
-void drawGarmentShape(Painter& p, int shape, Rgb base, Rgb trim, double x, double y, double w,
-                      double h, double outline) {
-    cairo_t* cr = p.cr();
-    p.save();
-    p.translate(x, y);
-    p.scale(w / 100, h / 100);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    shapePath(cr, shape);
-    p.save();
-    cairo_clip_preserve(cr);
-    p.fill(base);
-    trimDetails(p, shape, trim);
-    // Soft shade on the lower part gives the cloth some body.
-    cairo_rectangle(cr, 0, 62, 100, 40);
-    p.fill(hex(0x5a6b8c), 0.08);
-    p.restore();
-    shapePath(cr, shape);
-    p.outline(outline, kInk);
-    p.restore();
+GarmentHang garmentHang(int number) { return lookOf(number).hang; }
+
+int garmentNumberOf(const std::string& name) {
+    for (int k = 1; k <= 10; ++k) {
+        if (name == lookOf(k).name) return k;
+    }
+    return 0;
 }
 
 void drawGarment(Painter& p, int number, GarmentState state, double x, double y, double w,
-                 double h) {
-    const GarmentLook& look = kGarments[(number - 1) % 10];
+                 double h, double outline) {
+    const GarmentLook& look = lookOf(number);
     Rgb base = hex(look.base), trim = hex(look.trim);
-    bool white = number <= 5;
+    bool white = look.base == 0xffffff;
     if (state == GarmentState::Dirty) {
         base = mix(base, hex(0xb8a27a), white ? 0.32 : 0.25);
         trim = mix(trim, hex(0xb8a27a), 0.3);
     }
-    // The whites get a faint blue edge so they stand out on light rooms.
-    double outline = 4.2;
-    drawGarmentShape(p, look.shape, base, trim, x, y, w, h, outline);
-
     cairo_t* cr = p.cr();
     p.save();
     p.translate(x, y);
     p.scale(w / 100, h / 100);
-    switch (state) {
-    case GarmentState::Dirty: {
-        // Mud spots, clipped to the cloth.
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        shapePath(cr, look.shape);
-        cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    shapePath(cr, number);
+    p.save();
+    cairo_clip_preserve(cr);
+    p.fill(base);
+    trimDetails(p, number, trim);
+    // Soft shade on the lower part gives the cloth some body.
+    cairo_rectangle(cr, 0, 62, 100, 42);
+    p.fill(hex(0x5a6b8c), 0.08);
+    if (state == GarmentState::Dirty) {
+        // Mud spots, on the cloth only.
         const double spots[][3] = {{34, 60, 9}, {62, 40, 6}, {58, 74, 7}, {42, 30, 4}};
         for (const auto& s : spots) {
             p.ellipse(s[0], s[1], s[2] * 1.3, s[2]);
@@ -208,19 +213,19 @@ void drawGarment(Painter& p, int number, GarmentState state, double x, double y,
             p.circle(s[0] + s[2] * 1.4, s[1] - s[2] * 0.6, s[2] * 0.35);
             p.fill(hex(0x7a5632), 0.5);
         }
-        break;
     }
+    if (state == GarmentState::Ironed) {
+        p.line(12, 30, 88, 30, 1.6, hex(0xffffff), 0.9);
+        p.line(12, 66, 88, 66, 1.6, hex(0xffffff), 0.9);
+    }
+    p.restore();
+    shapePath(cr, number);
+    p.outline(outline, kInk);
+    switch (state) {
     case GarmentState::Washed:
-        // Fresh from the water: sparkles and a few drops.
-        sparkle(p, 84, 14, 11);
-        sparkle(p, 16, 80, 7);
-        for (const auto& d : {std::array<double, 2>{88, 40}, {10, 56}, {80, 88}}) {
-            cairo_new_path(cr);
-            cairo_move_to(cr, d[0], d[1] - 7);
-            cairo_curve_to(cr, d[0] + 5, d[1], d[0] + 5, d[1] + 5, d[0], d[1] + 5);
-            cairo_curve_to(cr, d[0] - 5, d[1] + 5, d[0] - 5, d[1], d[0], d[1] - 7);
-            p.fillOutline(hex(0x7fd0ff), 1.5);
-        }
+        // Clean and dry: a few sparkles, no drops.
+        sparkle(p, 86, 16, 10);
+        sparkle(p, 14, 78, 7);
         break;
     case GarmentState::Rubbed:
         for (const auto& b : {std::array<double, 3>{80, 18, 9}, {90, 36, 5}, {12, 74, 7},
@@ -232,18 +237,11 @@ void drawGarment(Painter& p, int number, GarmentState state, double x, double y,
         }
         break;
     case GarmentState::Ironed:
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        p.save();
-        shapePath(cr, look.shape);
-        cairo_clip(cr);
-        p.line(20, 30, 80, 30, 1.6, hex(0xffffff), 0.9);
-        p.line(20, 66, 80, 66, 1.6, hex(0xffffff), 0.9);
-        p.restore();
-        sparkle(p, 86, 12, 12);
-        sparkle(p, 70, 26, 6);
-        sparkle(p, 14, 84, 8);
+        sparkle(p, 88, 14, 12);
+        sparkle(p, 74, 28, 6);
+        sparkle(p, 12, 84, 8);
         break;
-    case GarmentState::Plain:
+    default:
         break;
     }
     p.restore();
@@ -251,20 +249,9 @@ void drawGarment(Painter& p, int number, GarmentState state, double x, double y,
 
 void drawBabyItem(Painter& p, const std::string& name, double x, double y, double w,
                   double h) {
-    static const struct {
-        const char* name;
-        int shape;
-        uint32_t base, trim;
-    } clothes[] = {{"dress", 6, 0xff7eb6, 0xffffff},
-                   {"romper", 8, 0x58b4ff, 0xfff27a},
-                   {"hat", 5, 0xffd23f, 0xff7e5f},
-                   {"bib", 4, 0x7ddc8a, 0xffffff},
-                   {"onesie", 1, 0xb48cff, 0xffe0f0}};
-    for (const auto& c : clothes) {
-        if (name == c.name) {
-            drawGarmentShape(p, c.shape, hex(c.base), hex(c.trim), x, y, w, h, 4);
-            return;
-        }
+    if (int k = garmentNumberOf(name)) {
+        drawGarment(p, k, GarmentState::Plain, x, y, w, h, 4);
+        return;
     }
     cairo_t* cr = p.cr();
     p.save();
@@ -318,12 +305,21 @@ void garment(Painter& p, const PictureRequest& r) {
                 r.height - 6);
 }
 
-// small-garment COLOUR: the new clothes that come out of the shopping bag.
+// small-garment COLOUR: what comes out of the shopping bag in the living room, the clothes
+// bought in the shop: red, the dress with the hat on it; blue, the romper with the bib;
+// white, the onesie.
 void smallGarment(Painter& p, const PictureRequest& r) {
     const std::string& c = r.arg(0, "white");
-    if (c == "red") drawGarmentShape(p, 6, hex(0xf4566f), hex(0xffd1da), 3, 3, r.width - 6, r.height - 6, 4);
-    else if (c == "blue") drawGarmentShape(p, 2, hex(0x3f8fe8), hex(0xffd95a), 3, 3, r.width - 6, r.height - 6, 4);
-    else drawGarmentShape(p, 1, hex(0xffffff), hex(0x8fd3ff), 3, 3, r.width - 6, r.height - 6, 4);
+    double w = r.width, h = r.height;
+    if (c == "red") {
+        drawBabyItem(p, "dress", 2, 2, w * 0.78, h - 4);
+        drawBabyItem(p, "hat", w * 0.5, h * 0.42, w * 0.48, h * 0.56);
+    } else if (c == "blue") {
+        drawBabyItem(p, "romper", w * 0.2, 2, w * 0.78, h - 4);
+        drawBabyItem(p, "bib", 1, h * 0.34, w * 0.42, h * 0.64);
+    } else {
+        drawBabyItem(p, "onesie", 3, 3, w - 6, h - 6);
+    }
 }
 
 // baby-item NAME: one of the seven things on the shop's shelves, with a price tag.

@@ -4,7 +4,9 @@
 #include "ArtParts.h"
 #include "RecipeBook.h"
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace assets {
 
@@ -627,8 +629,9 @@ void bag(Painter& p, const PictureRequest& r) {
     double w = r.width, h = r.height;
     cairo_t* cr = p.cr();
     if (open) {
-        drawGarmentShape(p, 6, hex(0xf4566f), hex(0xffd1da), 20, 6, 44, 44, 3);
-        drawGarmentShape(p, 2, hex(0x3f8fe8), hex(0xffd95a), 56, 2, 46, 46, 3);
+        // The shoes and the teddy bought in the shop look out; the clothes lie beside it.
+        drawBabyItem(p, "teddy", 6, -2, 58, 64);
+        drawBabyItem(p, "shoes", 50, -10, 56, 48);
         cairo_new_path(cr);
         cairo_move_to(cr, 8, 40);
         cairo_line_to(cr, w - 8, 40);
@@ -670,59 +673,80 @@ void twinkle(Painter& p, const PictureRequest& r) {
 
 // ---- drying and ironing --------------------------------------------------------------------
 
-// lines: two washing lines between two poles; garments hang from them at the places the
-// drying line uses (upper line for the whites, lower for the colours).
+// Where garment (number) is held on a washing line, in design units, when it hangs at
+// (cx, cy) at design scale `scale` as a 90 x 90 picture drawn by the garment recipe.
+void pegPoints(int number, double cx, double cy, double scale, double xs[2], double ys[2]) {
+    const double picture = 90, margin = 3, box = picture - 2 * margin;
+    GarmentHang hang = garmentHang(number);
+    for (int i = 0; i < 2; ++i) {
+        xs[i] = cx + (margin + hang.pegX[i] * box / 100 - picture / 2) * scale;
+        ys[i] = cy + (picture / 2 - margin - hang.pegY[i] * box / 100) * scale;
+    }
+}
+
+// A smooth path through the points (Catmull-Rom, as cubic curves).
+void smoothThrough(cairo_t* cr, const std::vector<std::array<double, 2>>& pts) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, pts[0][0], pts[0][1]);
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+        const auto& p0 = pts[i ? i - 1 : 0];
+        const auto& p1 = pts[i];
+        const auto& p2 = pts[i + 1];
+        const auto& p3 = pts[i + 2 < pts.size() ? i + 2 : i + 1];
+        cairo_curve_to(cr, p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6,
+                       p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6, p2[0], p2[1]);
+    }
+}
+
+// lines: two washing lines between two poles, the whites on the upper one and the colours on
+// the lower. Each rope runs through the pegs of the garments at the places where the drying
+// line hangs them (scale 0.8), so every garment hangs from its own two pegs.
 void lines(Painter& p, const PictureRequest& r) {
     Placement at{475.5, 356.7, double(r.width), double(r.height)};
-    auto quad = [](const double (*pts)[2], double x) {
-        double y = 0;
-        for (int i = 0; i < 3; ++i) {
-            double term = pts[i][1];
-            for (int j = 0; j < 3; ++j) {
-                if (j != i) term *= (x - pts[j][0]) / (pts[i][0] - pts[j][0]);
-            }
-            y += term;
-        }
-        return y;
-    };
-    // Points where the tops of the garments (scale 0.8, 72 units tall) meet the lines.
-    const double upper[3][2] = {{114.5, 452}, {514, 400}, {837, 455}};
-    const double lower[3][2] = {{127.5, 296}, {508.5, 222}, {834, 293}};
-    const double poleLeft = 52, poleRight = 900;
+    const double places[10][2] = {{114.5, 414.5}, {326, 381},     {514, 362.5}, {723, 359},
+                                  {837, 417.5},   {127.5, 258.5}, {315, 207},   {508.5, 184.5},
+                                  {690, 197},     {834, 255}};
+    const double poleLeft = 52, poleRight = 900, poleTop = 520;
     Rgb wood = hex(0xc98b4e);
     for (double px : {poleLeft, poleRight}) {
-        p.roundRect(at.x(px) - 9, at.y(520), 18, at.y(150) - at.y(520), 6);
+        p.roundRect(at.x(px) - 9, at.y(poleTop), 18, at.y(150) - at.y(poleTop), 6);
         p.fillOutline(wood, 3.5);
-        p.roundRect(at.x(px) - 26, at.y(520), 52, 14, 6);
+        p.roundRect(at.x(px) - 26, at.y(poleTop), 52, 14, 6);
         p.fillOutline(wood, 3);
     }
     cairo_t* cr = p.cr();
-    const double (*ropes[2])[2] = {upper, lower};
     const uint32_t pegColours[] = {0xff5a7a, 0x4fc3f7, 0xffd93b, 0x5cd67a, 0xb48cff};
-    for (int k = 0; k < 2; ++k) {
-        const double (*pts)[2] = ropes[k];
-        cairo_new_path(cr);
-        for (double x = poleLeft; x <= poleRight; x += 8) {
-            double y = quad(pts, x);
-            if (x == poleLeft) cairo_move_to(cr, at.x(x), at.y(y));
-            else cairo_line_to(cr, at.x(x), at.y(y));
-        }
-        p.outline(5, kInk);
-        cairo_new_path(cr);
-        for (double x = poleLeft; x <= poleRight; x += 8) {
-            double y = quad(pts, x);
-            if (x == poleLeft) cairo_move_to(cr, at.x(x), at.y(y));
-            else cairo_line_to(cr, at.x(x), at.y(y));
-        }
-        p.outline(2.5, kWhite);
-        // Pegs where the garments hang.
-        const double hangX[2][5] = {{114.5, 326, 514, 723, 837}, {127.5, 315, 508.5, 690, 834}};
+    for (int line = 0; line < 2; ++line) {
+        double pegX[5][2], pegY[5][2];
         for (int i = 0; i < 5; ++i) {
-            for (double dx : {-22.0, 22.0}) {
-                double x = hangX[k][i] + dx;
-                double y = quad(pts, x);
-                p.roundRect(at.x(x) - 4, at.y(y) - 12, 8, 20, 3);
-                p.fillOutline(hex(pegColours[(i + k) % 5]), 2.5);
+            int k = line * 5 + i + 1;
+            pegPoints(k, places[k - 1][0], places[k - 1][1], 0.8, pegX[i], pegY[i]);
+        }
+        // The rope: from the left pole through every peg to the right pole, sagging a little
+        // between the garments.
+        std::vector<std::array<double, 2>> rope;
+        auto add = [&](double x, double y) { rope.push_back({at.x(x), at.y(y)}); };
+        add(poleLeft, pegY[0][0] + 14);
+        for (int i = 0; i < 5; ++i) {
+            double fromX = i ? pegX[i - 1][1] : poleLeft;
+            double fromY = i ? pegY[i - 1][1] : pegY[0][0] + 14;
+            double sag = std::fmin(16, (pegX[i][0] - fromX) * 0.06);
+            add((fromX + pegX[i][0]) / 2, (fromY + pegY[i][0]) / 2 - sag);
+            add(pegX[i][0], pegY[i][0]);
+            add(pegX[i][1], pegY[i][1]);
+        }
+        double sag = std::fmin(16, (poleRight - pegX[4][1]) * 0.06);
+        add((pegX[4][1] + poleRight) / 2, (pegY[4][1] + pegY[4][1] + 14) / 2 - sag);
+        add(poleRight, pegY[4][1] + 14);
+        smoothThrough(cr, rope);
+        p.outline(5, kInk);
+        smoothThrough(cr, rope);
+        p.outline(2.5, kWhite);
+        // The pegs: each holds the garment's edge, so their lower part is hidden behind it.
+        for (int i = 0; i < 5; ++i) {
+            for (int j = 0; j < 2; ++j) {
+                p.roundRect(at.x(pegX[i][j]) - 4, at.y(pegY[i][j]) - 13, 8, 20, 3);
+                p.fillOutline(hex(pegColours[(i + line) % 5]), 2.5);
             }
         }
     }
@@ -935,9 +959,9 @@ void drawWashingMachine(Painter& p, double x, double y, double w, double h, doub
         p.circle(doorCx, doorCy, doorR * 0.78);
         p.fillOutline(hex(0x3a6ea5), 3.5);
         // Clothes tumbling behind the glass.
-        drawGarmentShape(p, 6, hex(0xf4566f), hex(0xffd1da), doorCx - doorR * 0.6,
+        drawGarment(p, 6, GarmentState::Plain, doorCx - doorR * 0.6,
                          doorCy - doorR * 0.55, doorR * 0.7, doorR * 0.7, 3);
-        drawGarmentShape(p, 2, hex(0xffffff), hex(0xffd95a), doorCx - doorR * 0.05,
+        drawGarment(p, 1, GarmentState::Plain, doorCx - doorR * 0.05,
                          doorCy - doorR * 0.2, doorR * 0.65, doorR * 0.65, 3);
         p.circle(doorCx, doorCy, doorR * 0.78);
         p.fill(hex(0xbfe8ff), 0.3);

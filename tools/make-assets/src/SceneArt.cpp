@@ -194,9 +194,9 @@ void drumClothes(Painter& p, const PictureRequest& r) {
     double c = r.width / 2;
     p.circle(c, c, c - 2);
     p.fill(hex(0x3a6ea5));
-    drawGarmentShape(p, 6, hex(0xf4566f), hex(0xffd1da), c - 62, c - 58, 62, 62, 3);
-    drawGarmentShape(p, 2, hex(0xffffff), hex(0xffd95a), c + 2, c - 52, 56, 56, 3);
-    drawGarmentShape(p, 7, hex(0x3f8fe8), hex(0xbfe0ff), c - 30, c + 4, 60, 56, 3);
+    drawGarment(p, 6, GarmentState::Plain, c - 62, c - 58, 62, 62, 3);
+    drawGarment(p, 1, GarmentState::Plain, c + 2, c - 52, 56, 56, 3);
+    drawGarment(p, 7, GarmentState::Plain, c - 30, c + 4, 60, 56, 3);
     for (int i = 0; i < 5; ++i) {
         double a = i * 1.3;
         p.circle(c + std::cos(a) * 50, c + std::sin(a) * 50, 6);
@@ -254,9 +254,9 @@ void menuMachine(Painter& p, const PictureRequest& r) {
 
 void menuBasket(Painter& p, const PictureRequest& r) {
     drawBasket(p, false, false, 10, 20, r.width - 20, r.height - 24);
-    drawGarmentShape(p, 9, hex(0xff9a2e), hex(0xffe0b0), 30, 28, 70, 70, 3);
-    drawGarmentShape(p, 1, hex(0xffffff), hex(0x8fd3ff), 82, 22, 66, 66, 3);
-    drawGarmentShape(p, 7, hex(0x3f8fe8), hex(0xbfe0ff), 128, 34, 64, 60, 3);
+    drawGarment(p, 8, GarmentState::Plain, 30, 28, 70, 70, 3);
+    drawGarment(p, 10, GarmentState::Plain, 82, 22, 66, 66, 3);
+    drawGarment(p, 7, GarmentState::Plain, 128, 34, 64, 60, 3);
     drawBasket(p, false, true, 10, 20, r.width - 20, r.height - 24);
 }
 
@@ -359,7 +359,7 @@ void choiceHands(Painter& p, const PictureRequest& r) {
     p.fillOutline(hex(0x8fd3ff), 4);
     p.ellipse(w / 2, h * 0.45, w / 2 - 14, 22);
     p.fillOutline(hex(0x7fd4ff), 3.5);
-    drawGarmentShape(p, 2, hex(0xffffff), hex(0xffd95a), w / 2 - 40, h * 0.12, 80, 72, 3.5);
+    drawGarment(p, 1, GarmentState::Plain, w / 2 - 40, h * 0.12, 80, 72, 3.5);
     Rgb skin = hex(0xf7c9a0);
     for (int side = 0; side < 2; ++side) {
         double cx = side ? w * 0.7 : w * 0.3;
