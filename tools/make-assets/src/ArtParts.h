@@ -31,8 +31,9 @@ void drawBabyItem(Painter& p, const std::string& name, double x, double y, doubl
 void drawMother(Painter& p, const std::string& pose, int step, double x, double y, double w,
                 double h);
 
-// A laundry basket; back half or front half (the front leaves the top open for garments).
-void drawBasket(Painter& p, bool white, bool front, double x, double y, double w, double h);
+// A laundry tub; back half (the inside of the far wall) or front half (the near wall and its
+// handles, open at the top for the garments).
+void drawBasket(Painter& p, bool front, double x, double y, double w, double h);
 void drawSunFace(Painter& p, double cx, double cy, double r);
 void drawSunRays(Painter& p, double cx, double cy, double inner, double outer);
 void drawCloud(Painter& p, double cx, double cy, double s);
@@ -41,7 +42,10 @@ void drawFlower(Painter& p, double cx, double cy, double s, Rgb petals);
 // A speech bubble filling the box with its tail at the lower right.
 void drawSpeechBubble(Painter& p, double x, double y, double w, double h);
 void drawBottle(Painter& p, bool white, double x, double y, double w, double h);
+// A washing machine filling the box; its drum window centred at (doorCx, doorCy): a hole to
+// see what turns behind the picture, the open empty drum, or the closed door with clothes.
+enum class DrumLook { Hole, Empty, Closed };
 void drawWashingMachine(Painter& p, double x, double y, double w, double h, double doorCx,
-                        double doorCy, double doorR, bool hole);
+                        double doorCy, double doorR, DrumLook drum);
 
 }  // namespace assets

@@ -30,9 +30,13 @@ void bubbleDot(Painter& p, double x, double y, double r, double alpha = 0.9) {
 
 // ---- baskets and bottles -------------------------------------------------------------------
 
+// basket back|front: a laundry tub, drawn behind and in front of its garments. The whites'
+// and the colours' tubs look alike on purpose: the same garments sit in either half of a
+// room from one room to the next, and the hand wash rinses in them too. The front keeps
+// above the lowest sixth of the picture, which the hand wash's colour rinse tub holds below
+// the screen's bottom edge.
 void basket(Painter& p, const PictureRequest& r) {
-    drawBasket(p, r.arg(0, "white") == "white", r.arg(1, "back") == "front", 0, 0, r.width,
-               r.height);
+    drawBasket(p, r.arg(0, "back") == "front", 0, 0, r.width, r.height);
 }
 
 void bottle(Painter& p, const PictureRequest& r) {
@@ -75,34 +79,35 @@ void powder(Painter& p, const PictureRequest& r) {
 
 // ---- hand wash -----------------------------------------------------------------------------
 
-// tap: a wall tap with its handle; the spout opens at the lower left, where the water stream
-// picture hangs from.
+// tap: a wall tap with its handle, its mount kept inside the right edge of the screen (the tap
+// stands at 919.5, 50 from the edge); the spout opens at the lower left, where the water
+// stream picture hangs from.
 void tap(Painter& p, const PictureRequest& r) {
     Rgb chrome = hex(0xc9d6e3);
-    p.roundRect(70, 18, 26, 62, 10);
+    p.roundRect(58, 18, 26, 62, 10);
     p.fillOutline(chrome, 3);
     cairo_t* cr = p.cr();
     cairo_new_path(cr);
-    cairo_move_to(cr, 72, 36);
-    cairo_line_to(cr, 40, 36);
-    cairo_curve_to(cr, 24, 36, 20, 46, 20, 60);
-    cairo_line_to(cr, 20, 78);
-    cairo_line_to(cr, 38, 78);
-    cairo_line_to(cr, 38, 62);
-    cairo_curve_to(cr, 38, 56, 40, 54, 46, 54);
-    cairo_line_to(cr, 72, 54);
+    cairo_move_to(cr, 60, 36);
+    cairo_line_to(cr, 28, 36);
+    cairo_curve_to(cr, 12, 36, 8, 46, 8, 60);
+    cairo_line_to(cr, 8, 78);
+    cairo_line_to(cr, 26, 78);
+    cairo_line_to(cr, 26, 62);
+    cairo_curve_to(cr, 26, 56, 28, 54, 34, 54);
+    cairo_line_to(cr, 60, 54);
     cairo_close_path(cr);
     p.fillOutline(chrome, 3);
-    p.roundRect(16, 76, 26, 8, 3);
+    p.roundRect(4, 76, 26, 8, 3);
     p.fillOutline(hex(0x9fb2c6), 2.5);
     // Handle: a red cross knob.
-    p.roundRect(52, 26, 12, 12, 3);
+    p.roundRect(40, 26, 12, 12, 3);
     p.fillOutline(chrome, 2.5);
-    p.roundRect(38, 8, 40, 14, 7);
+    p.roundRect(26, 8, 40, 14, 7);
     p.fillOutline(hex(0xff5a5f), 3);
-    p.circle(58, 15, 4);
+    p.circle(46, 15, 4);
     p.fill(kWhite);
-    p.roundRect(44, 36, 28, 6, 3);
+    p.roundRect(32, 36, 28, 6, 3);
     p.fill(kWhite, 0.6);
     (void)r;
 }
@@ -191,7 +196,8 @@ void lather(Painter& p, const PictureRequest& r) {
 
 // hands back|front: the rubbing hands, two big friendly hands with short sleeves. The
 // garment lies between the lower hand (back layer, palm up) and the upper hand (front layer,
-// fingers curled over it), near (210, 128) of the picture.
+// fingers curled over it), near (207, 124) of the back picture. The lower hand ends above
+// the basin's water (which is drawn over it) until the rub dips it in.
 void hands(Painter& p, const PictureRequest& r) {
     bool front = r.arg(0, "back") == "front";
     Rgb skin = hex(0xf7c9a0), sleeve = hex(0xff8fab);
@@ -214,14 +220,14 @@ void hands(Painter& p, const PictureRequest& r) {
     };
     if (!front) {
         // The lower hand, palm up under the garment.
-        hand(148, false);
-        bubbleDot(p, 120, 136, 9);
-        bubbleDot(p, 286, 128, 7);
+        hand(102, false);
+        bubbleDot(p, 120, 90, 9);
+        bubbleDot(p, 286, 176, 7);
         return;
     }
     // The upper hand over the garment, and the lower hand's thumb in front of it.
     hand(38, true);
-    p.roundRect(146, 148, 54, 20, 10);
+    p.roundRect(146, 102, 54, 20, 10);
     p.fillOutline(skin, 3);
     bubbleDot(p, 170, 24, 8);
     bubbleDot(p, 246, 20, 6);
@@ -267,8 +273,10 @@ void knob(Painter& p, const PictureRequest& r) {
     p.line(c, c, c, 8, 6, kInk);
 }
 
+// drum-water: the water in the drum. It rises in the drum window a little off its centre, so
+// it keeps inside the door's seal.
 void drumWater(Painter& p, const PictureRequest& r) {
-    double c = r.width / 2, rad = r.width / 2 - 2;
+    double c = r.width / 2, rad = r.width / 2 - 8;
     cairo_t* cr = p.cr();
     p.save();
     p.circle(c, c, rad);
@@ -334,7 +342,8 @@ void machine(Painter& p, const PictureRequest& r) {
     // The drum window sits where the door closes, design (465, 181); the machine is drawn
     // centred at (468, 220).
     Placement at{468, 220, double(r.width), double(r.height)};
-    drawWashingMachine(p, 10, 14, r.width - 20, r.height - 20, at.x(465), at.y(181), 100, true);
+    drawWashingMachine(p, 10, 14, r.width - 20, r.height - 20, at.x(465), at.y(181), 100,
+                       DrumLook::Empty);
 }
 
 // ---- the drive -----------------------------------------------------------------------------
@@ -822,68 +831,79 @@ void hanger(Painter& p, const PictureRequest& r) {
 
 }  // namespace
 
-void drawBasket(Painter& p, bool white, bool front, double x, double y, double w, double h) {
-    Rgb body = white ? hex(0x8fd3ff) : hex(0xff9ab3);
-    Rgb inside = mix(body, kInk, 0.35);
+void drawBasket(Painter& p, bool front, double x, double y, double w, double h) {
+    Rgb body = hex(0xc3a6f5), inside = mix(body, kInk, 0.38), lip = mix(body, kWhite, 0.45);
     cairo_t* cr = p.cr();
-    double rimY = y + h * 0.4, rimRy = h * 0.11;
-    double bottom = y + h - 4;
-    auto bodyPath = [&](double top) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, x + 6, top);
-        cairo_line_to(cr, x + w - 6, top);
-        cairo_line_to(cr, x + w - w * 0.08, bottom - 8);
-        cairo_curve_to(cr, x + w - w * 0.08, bottom, x + w * 0.6, bottom, x + w / 2, bottom);
-        cairo_curve_to(cr, x + w * 0.4, bottom, x + w * 0.08, bottom, x + w * 0.08, bottom - 8);
-        cairo_close_path(cr);
-    };
+    auto X = [&](double f) { return x + w * f; };
+    auto Y = [&](double f) { return y + h * f; };
     if (!front) {
-        bodyPath(rimY);
-        p.fillOutline(mix(body, kInk, 0.15), 3.5);
-        p.ellipse(x + w / 2, rimY, w / 2 - 6, rimRy);
-        p.fillOutline(inside, 3.5);
+        // The inside of the far wall with the far rim along its top. It ends behind the
+        // front's handles and below its near lip, so the back may sit a little apart from the
+        // front without showing.
+        auto farRim = [&]() {
+            cairo_move_to(cr, X(0.1), Y(0.15));
+            cairo_curve_to(cr, X(0.3), Y(0.02), X(0.7), Y(0.02), X(0.9), Y(0.15));
+        };
+        cairo_new_path(cr);
+        farRim();
+        cairo_line_to(cr, X(0.9), Y(0.62));
+        cairo_line_to(cr, X(0.1), Y(0.62));
+        cairo_close_path(cr);
+        p.fillVertical(Y(0.05), mix(inside, kInk, 0.2), Y(0.4), inside);
+        cairo_new_path(cr);
+        farRim();
+        p.outline(8, kInk);
+        cairo_new_path(cr);
+        farRim();
+        p.outline(4, lip);
         return;
     }
-    // The front wall hangs from the rim's near edge.
-    cairo_new_path(cr);
-    cairo_move_to(cr, x + 6, rimY);
-    cairo_curve_to(cr, x + w * 0.2, rimY + rimRy * 1.3, x + w * 0.8, rimY + rimRy * 1.3,
-                   x + w - 6, rimY);
-    cairo_line_to(cr, x + w - w * 0.08, bottom - 8);
-    cairo_curve_to(cr, x + w - w * 0.08, bottom, x + w * 0.6, bottom, x + w / 2, bottom);
-    cairo_curve_to(cr, x + w * 0.4, bottom, x + w * 0.08, bottom, x + w * 0.08, bottom - 8);
-    cairo_close_path(cr);
+    // The near wall, from the near lip down to the bottom, with a handle at each end whose
+    // top rises above the lip.
+    auto bodyPath = [&]() {
+        cairo_new_path(cr);
+        cairo_move_to(cr, X(0.13), Y(0.22));
+        cairo_curve_to(cr, X(0.3), Y(0.52), X(0.7), Y(0.52), X(0.87), Y(0.22));
+        cairo_curve_to(cr, X(0.87), Y(0.04), X(0.985), Y(0.03), X(0.985), Y(0.13));
+        cairo_line_to(cr, X(0.97), Y(0.3));
+        cairo_line_to(cr, X(0.915), Y(0.74));
+        cairo_curve_to(cr, X(0.91), Y(0.82), X(0.86), Y(0.82), X(0.8), Y(0.82));
+        cairo_line_to(cr, X(0.2), Y(0.82));
+        cairo_curve_to(cr, X(0.14), Y(0.82), X(0.09), Y(0.82), X(0.085), Y(0.74));
+        cairo_line_to(cr, X(0.03), Y(0.3));
+        cairo_line_to(cr, X(0.015), Y(0.13));
+        cairo_curve_to(cr, X(0.015), Y(0.03), X(0.13), Y(0.04), X(0.13), Y(0.22));
+        cairo_close_path(cr);
+    };
+    bodyPath();
     p.save();
     cairo_clip_preserve(cr);
     p.fill(body);
-    for (int i = 0; i < 4; ++i) {
-        double yy = rimY + rimRy + 12 + i * 16;
+    for (int i = 0; i < 3; ++i) {
+        double yy = Y(0.52 + i * 0.075);
         p.line(x, yy, x + w, yy, 3, kWhite, 0.55);
     }
-    for (double hx : {0.3, 0.7}) {
-        p.roundRect(x + w * hx - 18, rimY + rimRy + 6, 36, 10, 5);
-        p.fill(inside);
-    }
+    // The floor's shadow along the bottom.
+    cairo_rectangle(cr, x, Y(0.72), w, h * 0.1);
+    p.fill(kInk, 0.08);
     p.restore();
-    cairo_new_path(cr);
-    cairo_move_to(cr, x + 6, rimY);
-    cairo_curve_to(cr, x + w * 0.2, rimY + rimRy * 1.3, x + w * 0.8, rimY + rimRy * 1.3,
-                   x + w - 6, rimY);
-    cairo_line_to(cr, x + w - w * 0.08, bottom - 8);
-    cairo_curve_to(cr, x + w - w * 0.08, bottom, x + w * 0.6, bottom, x + w / 2, bottom);
-    cairo_curve_to(cr, x + w * 0.4, bottom, x + w * 0.08, bottom, x + w * 0.08, bottom - 8);
-    cairo_close_path(cr);
+    bodyPath();
     p.outline(3.5, kInk);
-    cairo_new_path(cr);
-    cairo_move_to(cr, x + 6, rimY);
-    cairo_curve_to(cr, x + w * 0.2, rimY + rimRy * 1.3, x + w * 0.8, rimY + rimRy * 1.3,
-                   x + w - 6, rimY);
+    // The near lip, a rounded band.
+    auto lipPath = [&]() {
+        cairo_new_path(cr);
+        cairo_move_to(cr, X(0.1), Y(0.2));
+        cairo_curve_to(cr, X(0.3), Y(0.5), X(0.7), Y(0.5), X(0.9), Y(0.2));
+    };
+    lipPath();
     p.outline(9, kInk);
-    cairo_new_path(cr);
-    cairo_move_to(cr, x + 6, rimY);
-    cairo_curve_to(cr, x + w * 0.2, rimY + rimRy * 1.3, x + w * 0.8, rimY + rimRy * 1.3,
-                   x + w - 6, rimY);
-    p.outline(5, mix(body, kWhite, 0.4));
+    lipPath();
+    p.outline(5, lip);
+    // The holes of the handles.
+    for (double hx : {0.072, 0.928}) {
+        p.ellipse(X(hx), Y(0.135), w * 0.026, h * 0.045);
+        p.fillOutline(inside, 2.5);
+    }
 }
 
 void drawBottle(Painter& p, bool white, double x, double y, double w, double h) {
@@ -914,7 +934,8 @@ void drawBottle(Painter& p, bool white, double x, double y, double w, double h) 
 }
 
 void drawWashingMachine(Painter& p, double x, double y, double w, double h, double doorCx,
-                        double doorCy, double doorR, bool hole) {
+                        double doorCy, double doorR, DrumLook drum) {
+    const bool hole = drum == DrumLook::Hole;
     cairo_t* cr = p.cr();
     Rgb body = hex(0xf4f8ff), panel = hex(0x8fd3ff);
     // Feet.
@@ -945,7 +966,54 @@ void drawWashingMachine(Painter& p, double x, double y, double w, double h, doub
         p.circle(x + w * 0.12 + i * 18, y + h * 0.1, 5);
         p.fill(hex(i == 0 ? 0xff5a5f : i == 1 ? 0xffd93b : 0x5cd67a));
     }
-    if (hole) {
+    if (drum == DrumLook::Closed) {
+        p.circle(doorCx, doorCy, doorR);
+        p.fillOutline(hex(0xdfe8f2), 5);
+        p.circle(doorCx, doorCy, doorR * 0.78);
+        p.fillOutline(hex(0x3a6ea5), 3.5);
+        // Clothes tumbling behind the glass.
+        drawGarment(p, 6, GarmentState::Plain, doorCx - doorR * 0.6, doorCy - doorR * 0.55,
+                    doorR * 0.7, doorR * 0.7, 3);
+        drawGarment(p, 1, GarmentState::Plain, doorCx - doorR * 0.05, doorCy - doorR * 0.2,
+                    doorR * 0.65, doorR * 0.65, 3);
+        p.circle(doorCx, doorCy, doorR * 0.78);
+        p.fill(hex(0xbfe8ff), 0.3);
+        cairo_new_path(cr);
+        cairo_arc(cr, doorCx, doorCy, doorR * 0.62, M_PI * 1.1, M_PI * 1.45);
+        p.outline(6, kWhite, 0.8);
+    } else {
+        if (drum == DrumLook::Empty) {
+            // The open, empty drum: dark steel with its rows of holes and three paddles,
+            // inside the grey rubber seal the door closes on.
+            p.circle(doorCx, doorCy, doorR);
+            p.fillRadial(doorCx, doorCy - doorR * 0.2, doorR, hex(0x7d8fa8), 1, hex(0x35435c), 1);
+            p.save();
+            p.circle(doorCx, doorCy, doorR * 0.9);
+            cairo_clip(cr);
+            for (int ring = 1; ring <= 3; ++ring) {
+                double rr = doorR * (0.28 * ring);
+                int n = 8 * ring;
+                for (int i = 0; i < n; ++i) {
+                    double a = (i + 0.5 * ring) * 2 * M_PI / n;
+                    p.circle(doorCx + std::cos(a) * rr, doorCy + std::sin(a) * rr, 2.6);
+                    p.fill(hex(0x27324a), 0.8);
+                }
+            }
+            for (int i = 0; i < 3; ++i) {
+                double a = M_PI / 2 + i * 2 * M_PI / 3;
+                p.save();
+                p.translate(doorCx + std::cos(a) * doorR * 0.78, doorCy + std::sin(a) * doorR * 0.78);
+                p.rotate(a * 180 / M_PI + 90);
+                p.roundRect(-14, -9, 28, 18, 7);
+                p.fillOutline(hex(0xa9b8cc), 2.5);
+                p.restore();
+            }
+            p.restore();
+            p.circle(doorCx, doorCy, doorR - 5);
+            p.outline(10, hex(0x8394a8));
+            p.circle(doorCx, doorCy, doorR - 5);
+            p.outline(4, hex(0xa9b8cc));
+        }
         // A rim around the drum window.
         p.circle(doorCx, doorCy, doorR + 6);
         p.outline(8, hex(0xc9d6e3));
@@ -953,21 +1021,6 @@ void drawWashingMachine(Painter& p, double x, double y, double w, double h, doub
         p.outline(3, kInk);
         p.circle(doorCx, doorCy, doorR + 1.5);
         p.outline(3, kInk);
-    } else {
-        p.circle(doorCx, doorCy, doorR);
-        p.fillOutline(hex(0xdfe8f2), 5);
-        p.circle(doorCx, doorCy, doorR * 0.78);
-        p.fillOutline(hex(0x3a6ea5), 3.5);
-        // Clothes tumbling behind the glass.
-        drawGarment(p, 6, GarmentState::Plain, doorCx - doorR * 0.6,
-                         doorCy - doorR * 0.55, doorR * 0.7, doorR * 0.7, 3);
-        drawGarment(p, 1, GarmentState::Plain, doorCx - doorR * 0.05,
-                         doorCy - doorR * 0.2, doorR * 0.65, doorR * 0.65, 3);
-        p.circle(doorCx, doorCy, doorR * 0.78);
-        p.fill(hex(0xbfe8ff), 0.3);
-        cairo_new_path(cr);
-        cairo_arc(cr, doorCx, doorCy, doorR * 0.62, M_PI * 1.1, M_PI * 1.45);
-        p.outline(6, kWhite, 0.8);
     }
     // The body's shine.
     p.roundRect(x, y, w, h - 8, 26);

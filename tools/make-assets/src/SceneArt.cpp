@@ -243,7 +243,7 @@ void menuMachine(Painter& p, const PictureRequest& r) {
     // The door ring sits at design (211.5, 164) and the machine at (187.5, 194.5).
     double doorX = 211.5 - (187.5 - r.width / 2.0);
     double doorY = (194.5 + r.height / 2.0) - 164;
-    drawWashingMachine(p, 6, 6, r.width - 12, r.height - 12, doorX, doorY, 86, true);
+    drawWashingMachine(p, 6, 6, r.width - 12, r.height - 12, doorX, doorY, 86, DrumLook::Hole);
     // Behind the turning clothes the drum is dark.
     cairo_t* cr = p.cr();
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
@@ -253,11 +253,11 @@ void menuMachine(Painter& p, const PictureRequest& r) {
 }
 
 void menuBasket(Painter& p, const PictureRequest& r) {
-    drawBasket(p, false, false, 10, 20, r.width - 20, r.height - 24);
+    drawBasket(p, false, 10, 20, r.width - 20, r.height - 24);
     drawGarment(p, 8, GarmentState::Plain, 30, 28, 70, 70, 3);
     drawGarment(p, 10, GarmentState::Plain, 82, 22, 66, 66, 3);
     drawGarment(p, 7, GarmentState::Plain, 128, 34, 64, 60, 3);
-    drawBasket(p, false, true, 10, 20, r.width - 20, r.height - 24);
+    drawBasket(p, true, 10, 20, r.width - 20, r.height - 24);
 }
 
 void sunFace(Painter& p, const PictureRequest& r) {
@@ -344,7 +344,7 @@ void windowView(Painter& p, const PictureRequest& r) {
 
 void choiceMachine(Painter& p, const PictureRequest& r) {
     double w = r.width, h = r.height;
-    drawWashingMachine(p, 10, 10, w - 20, h - 20, w / 2, h * 0.58, w * 0.3, false);
+    drawWashingMachine(p, 10, 10, w - 20, h - 20, w / 2, h * 0.58, w * 0.3, DrumLook::Closed);
 }
 
 void choiceHands(Painter& p, const PictureRequest& r) {
