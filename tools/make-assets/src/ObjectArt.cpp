@@ -787,44 +787,71 @@ void iron(Painter& p, const PictureRequest& r) {
     p.fillOutline(hex(0xffd93b), 2.5);
 }
 
+// ironing-board: the board seen from above, as deep as its picture allows for a garment laid
+// on it at one and a half times its size (most at 444, 95.5, the first a little lower and
+// hanging over the front edge, the third higher, while the board stands at 504, 100), its
+// crossed legs and feet showing below it on the floor.
 void ironingBoard(Painter& p, const PictureRequest& r) {
     double w = r.width;
-    p.line(w * 0.3, 70, w * 0.7, 146, 8, kInk);
-    p.line(w * 0.3, 70, w * 0.7, 146, 4, hex(0xc9d6e3));
-    p.line(w * 0.7, 70, w * 0.3, 146, 8, kInk);
-    p.line(w * 0.7, 70, w * 0.3, 146, 4, hex(0xc9d6e3));
     cairo_t* cr = p.cr();
-    cairo_new_path(cr);
-    cairo_move_to(cr, 10, 45);
-    cairo_curve_to(cr, 30, 8, 80, 8, 120, 8);
-    cairo_line_to(cr, w - 14, 8);
-    cairo_curve_to(cr, w - 4, 8, w - 4, 80, w - 14, 80);
-    cairo_line_to(cr, 120, 80);
-    cairo_curve_to(cr, 80, 80, 30, 80, 10, 45);
-    cairo_close_path(cr);
-    p.fillOutline(hex(0xbfe8ff), 4);
-    for (int i = 0; i < 12; ++i) {
-        p.circle(60 + i * 30, 30 + (i % 2) * 24, 5);
-        p.fill(hex(0xff9ec4), 0.8);
+    Rgb metal = hex(0xc9d6e3);
+    for (double fx : {0.26, 0.74}) {
+        p.line(w * fx, 118, w * (1 - fx), 145, 8, kInk);
+        p.line(w * fx, 118, w * (1 - fx), 145, 4, metal);
+        p.roundRect(w * (1 - fx) - 24, 142, 48, 7, 3.5);
+        p.fillOutline(hex(0x9fb2c6), 2.5);
     }
+    auto boardPath = [&](double top, double bottom) {
+        double mid = (top + bottom) / 2;
+        cairo_new_path(cr);
+        cairo_move_to(cr, 8, mid);
+        cairo_curve_to(cr, 20, top + 8, 80, top, 140, top);
+        cairo_line_to(cr, w - 22, top);
+        cairo_curve_to(cr, w - 6, top, w - 6, bottom, w - 22, bottom);
+        cairo_line_to(cr, 140, bottom);
+        cairo_curve_to(cr, 80, bottom, 20, bottom - 8, 8, mid);
+        cairo_close_path(cr);
+    };
+    // The board's edge under its cover, then the cover.
+    boardPath(14, 134);
+    p.fillOutline(hex(0x9fb2c6), 4);
+    boardPath(6, 124);
+    p.fillOutline(hex(0xbfe8ff), 4);
+    p.save();
+    boardPath(6, 124);
+    cairo_clip(cr);
+    for (int row = 0; row < 4; ++row) {
+        for (int i = 0; i < 13; ++i) {
+            p.circle(40 + i * 30 + (row % 2) * 15, 24 + row * 28, 4.5);
+            p.fill(hex(0xff9ec4), 0.7);
+        }
+    }
+    p.restore();
+    boardPath(6, 124);
+    p.shine(8, 6, w - 16, 118, 0.3);
 }
 
 void hanger(Painter& p, const PictureRequest& r) {
-    double w = r.width;
+    // The hook at the top goes round its wardrobe's rail; the bar lies along the bottom edge,
+    // where the garment hung on the hanger meets it.
+    double w = r.width, h = r.height;
     cairo_t* cr = p.cr();
     cairo_new_path(cr);
     cairo_arc(cr, w / 2, 12, 8, M_PI, 2.3 * M_PI);
     p.outline(5, kInk);
     cairo_new_path(cr);
+    cairo_arc(cr, w / 2, 12, 8, M_PI, 2.3 * M_PI);
+    p.outline(2, hex(0xc9d6e3));
+    cairo_new_path(cr);
     cairo_move_to(cr, w / 2, 20);
-    cairo_line_to(cr, 6, 54);
-    cairo_line_to(cr, w - 6, 54);
+    cairo_line_to(cr, 7, h - 5);
+    cairo_line_to(cr, w - 7, h - 5);
     cairo_close_path(cr);
     p.outline(8, kInk);
     cairo_new_path(cr);
     cairo_move_to(cr, w / 2, 20);
-    cairo_line_to(cr, 6, 54);
-    cairo_line_to(cr, w - 6, 54);
+    cairo_line_to(cr, 7, h - 5);
+    cairo_line_to(cr, w - 7, h - 5);
     cairo_close_path(cr);
     p.outline(4, hex(0xffb03b));
 }

@@ -57,7 +57,12 @@ void window(Painter& p, double x, double y, double w, double h) {
     p.fillOutline(hex(0xffffff), 5);
     p.roundRect(x + 12, y + 12, w - 24, h - 24, 8);
     p.fillVertical(y, hex(0x8fd8ff), y + h, hex(0xd8f4ff));
-    drawCloud(p, x + w * 0.35, y + h * 0.35, w * 0.0035);
+    // A cloud seen through the glass, kept inside it.
+    p.save();
+    p.roundRect(x + 12, y + 12, w - 24, h - 24, 8);
+    cairo_clip(p.cr());
+    drawCloud(p, x + w * 0.35, y + h * 0.35 + 6, std::fmin(w, h) * 0.0035);
+    p.restore();
     p.line(x + w / 2, y + 12, x + w / 2, y + h - 12, 6, kWhite);
     p.line(x + 12, y + h / 2, x + w - 12, y + h / 2, 6, kWhite);
     p.roundRect(x + 12, y + 12, w - 24, h - 24, 8);
@@ -499,7 +504,7 @@ void shopBg(Painter& p, const PictureRequest&) {
 }
 
 void houseBg(Painter& p, const PictureRequest&) {
-    // Grass and a path; the house on the left with its wide doorway; sky left clear.
+    // Grass and a path; the house on the left with its wide sliding door; sky left clear.
     hill(p, 200, 10, 120, 0, hex(0x8fdc6f));
     rect(p, 0, Y(20), 960, 20);
     p.fill(hex(0xd6dde6));
@@ -509,25 +514,59 @@ void houseBg(Painter& p, const PictureRequest&) {
     const double roof[] = {-40, Y(450), 700, Y(450), 330, Y(640)};
     p.polygon(roof, 3);
     p.fillOutline(hex(0xff7e5f), 5);
-    // Doorway (seen when the door leaves slide apart).
-    p.roundRect(24, Y(340), 390, 320, 12);
+    window(p, 460, Y(440), 170, 82);
+    // The door's frame runs from the screen's left edge to x 650: the doorway the two leaves
+    // close (x 24-414) and, on its right, the fixed panel that the right leaf slides in front
+    // of when it opens (it ends at x 451-641); the left leaf slides off the screen.
+    p.roundRect(-12, Y(354), 668, 340, 12);
     p.fillOutline(hex(0xffb36b), 5);
-    // Inside: the hall with a picture on the wall, a lamp and a mat at the door.
-    p.roundRect(40, Y(324), 358, 300, 8);
-    p.fill(hex(0xffe6c4));
-    p.roundRect(40, Y(130), 358, 106, 8);
+    p.roundRect(420, Y(340), 222, 320, 8);
+    p.fillOutline(hex(0xd8f0ff), 4);
+    p.line(470, Y(320), 540, Y(60), 10, kWhite, 0.6);
+    p.line(520, Y(320), 580, Y(100), 6, kWhite, 0.5);
+    p.roundRect(-12, Y(354), 668, 14, 6);
+    p.fillOutline(hex(0xd98b45), 3);
+    // Inside the doorway, the hall in depth: a floor rising to the back wall at 235, where
+    // the mother stands when she is in (her feet at 201 to 229 as the window's shape goes).
+    cairo_t* cr = p.cr();
+    const double floorPts[] = {24, Y(20), 414, Y(20), 350, Y(235), 88, Y(235)};
+    p.polygon(floorPts, 4);
     p.fill(hex(0xf2b36b));
-    p.line(40, Y(130), 398, Y(130), 4, kInk, 0.6);
-    p.roundRect(260, Y(290), 90, 70, 8);
-    p.fillOutline(hex(0x8fd3ff), 3.5);
-    p.heart(305, Y(256), 32);
-    p.fill(hex(0xff7eb6));
-    p.line(110, Y(324), 110, Y(270), 3, kInk);
-    p.ellipse(110, Y(262), 26, 14);
+    for (int i = 1; i < 5; ++i) {
+        double t = i / 5.0;
+        p.line(24 + (88 - 24) * t, Y(20 + 215 * t), 414 + (350 - 414) * t, Y(20 + 215 * t), 2.5,
+               hex(0xd98b45), 0.6);
+    }
+    const double leftWall[] = {24, Y(20), 88, Y(235), 88, Y(322), 24, Y(340)};
+    p.polygon(leftWall, 4);
+    p.fill(hex(0xffd9a8));
+    const double rightWall[] = {414, Y(20), 350, Y(235), 350, Y(322), 414, Y(340)};
+    p.polygon(rightWall, 4);
+    p.fill(hex(0xffd9a8));
+    rect(p, 88, Y(322), 262, 87);
+    p.fill(hex(0xffe6c4));
+    const double ceiling[] = {24, Y(340), 414, Y(340), 350, Y(322), 88, Y(322)};
+    p.polygon(ceiling, 4);
+    p.fill(hex(0xfff1c9));
+    for (const double* edge : {leftWall, rightWall}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, edge[2], edge[3]);
+        cairo_line_to(cr, edge[4], edge[5]);
+        p.outline(3, kInk, 0.5);
+    }
+    p.line(88, Y(235), 350, Y(235), 3.5, kInk, 0.6);
+    p.line(88, Y(322), 350, Y(322), 3, kInk, 0.4);
+    // A lamp and a picture on the back wall, a mat at the door.
+    p.line(130, Y(322), 130, Y(296), 3, kInk);
+    p.ellipse(130, Y(290), 22, 11);
     p.fillOutline(hex(0xffd93b), 3);
-    p.roundRect(120, Y(60), 200, 36, 10);
+    p.roundRect(262, Y(312), 64, 50, 6);
+    p.fillOutline(hex(0x8fd3ff), 3);
+    p.heart(294, Y(287), 24);
     p.fill(hex(0xff7eb6));
-    window(p, 470, Y(420), 150, 130);
+    const double mat[] = {110, Y(34), 330, Y(34), 318, Y(66), 122, Y(66)};
+    p.polygon(mat, 4);
+    p.fill(hex(0xff7eb6));
     p.roundRect(450, Y(40), 210, 20, 6);
     p.fillOutline(hex(0xc9d6e3), 3);
     drawTree(p, 890, Y(200), 1.0, hex(0x5cc65a));
@@ -640,15 +679,30 @@ void gardenBg(Painter& p, const PictureRequest&) {
 
 void ironingBg(Painter& p, const PictureRequest&) {
     wallAndFloor(p, hex(0xfff1c9), hex(0xffe39a), 110, hex(0xf2b36b), hex(0xd98b45));
-    // Two open wardrobes with rails for the hangers.
-    for (double left : {100.0, 548.0}) {
-        p.roundRect(left, Y(470), 320, 320, 14);
+    // Two open wardrobes standing on the floor, each with two rails. A rail runs through the
+    // hooks of its hangers, which hang at their own heights: the left wardrobe's hangers
+    // 1-3 at 385-388 and 4-5 at 242.5-244, the right one's 6-8 at 395.5-398.5 and 9-10 at
+    // 262-263.5 (a hook's middle is 23 above its hanger's centre).
+    struct Wardrobe {
+        double left, upperRail, lowerRail;
+    };
+    for (const Wardrobe& w : {Wardrobe{100, 409.5, 266}, Wardrobe{548, 420, 286}}) {
+        for (double fx : {w.left + 24, w.left + 296}) {
+            p.roundRect(fx - 12, Y(124), 24, 14, 4);
+            p.fillOutline(hex(0xb8733a), 3);
+        }
+        p.roundRect(w.left, Y(470), 320, 350, 14);
         p.fillOutline(hex(0xd98b45), 5);
-        p.roundRect(left + 16, Y(454), 288, 288, 8);
+        p.roundRect(w.left + 16, Y(454), 288, 318, 8);
         p.fill(hex(0xffe6c4));
-        for (double railY : {422.0, 280.0}) {
-            p.line(left + 16, Y(railY), left + 304, Y(railY), 8, kInk);
-            p.line(left + 16, Y(railY), left + 304, Y(railY), 4, hex(0xc9d6e3));
+        p.line(w.left + 16, Y(454), w.left + 304, Y(454), 5, hex(0xf2c99a), 0.8);
+        for (double railY : {w.upperRail, w.lowerRail}) {
+            p.roundRect(w.left + 10, Y(railY) - 9, 10, 18, 4);
+            p.fillOutline(hex(0xb8733a), 2.5);
+            p.roundRect(w.left + 300, Y(railY) - 9, 10, 18, 4);
+            p.fillOutline(hex(0xb8733a), 2.5);
+            p.line(w.left + 16, Y(railY), w.left + 304, Y(railY), 8, kInk);
+            p.line(w.left + 16, Y(railY), w.left + 304, Y(railY), 4, hex(0xc9d6e3));
         }
     }
     window(p, 430, Y(600), 110, 110);
