@@ -306,19 +306,20 @@ void garment(Painter& p, const PictureRequest& r) {
 }
 
 // small-garment COLOUR: what comes out of the shopping bag in the living room, the clothes
-// bought in the shop: red, the dress with the hat on it; blue, the romper with the bib;
-// white, the onesie.
+// bought in the shop: red, the dress and the hat; blue, the romper and the bib; white, the
+// onesie. The three lie overlapping on the rug (blue over red, white over blue), so each
+// keeps its things where the others leave it room.
 void smallGarment(Painter& p, const PictureRequest& r) {
     const std::string& c = r.arg(0, "white");
     double w = r.width, h = r.height;
     if (c == "red") {
-        drawBabyItem(p, "dress", 2, 2, w * 0.78, h - 4);
-        drawBabyItem(p, "hat", w * 0.5, h * 0.42, w * 0.48, h * 0.56);
+        drawBabyItem(p, "dress", 1, h * 0.06, w * 0.6, h * 0.93);
+        drawBabyItem(p, "hat", w * 0.57, 1, w * 0.42, h * 0.44);
     } else if (c == "blue") {
-        drawBabyItem(p, "romper", w * 0.2, 2, w * 0.78, h - 4);
-        drawBabyItem(p, "bib", 1, h * 0.34, w * 0.42, h * 0.64);
+        drawBabyItem(p, "romper", w * 0.4, 2, w * 0.6, h * 0.94);
+        drawBabyItem(p, "bib", 2, 2, w * 0.42, h * 0.56);
     } else {
-        drawBabyItem(p, "onesie", 3, 3, w - 6, h - 6);
+        drawBabyItem(p, "onesie", 3, 3, w * 0.88, h - 6);
     }
 }
 

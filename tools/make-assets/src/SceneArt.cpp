@@ -87,11 +87,16 @@ void bunting(Painter& p, double y, double sag) {
 
 // ---- sky, rays, night ----------------------------------------------------------------------
 
+// sky: every scene places it at (480, 409), so its top 89 rows lie above the screen's top
+// edge; they show only when a banner's room squeezes the scene, and then belong to the
+// banner, not to the sky (in the living room they would be sky above the wall), so they stay
+// clear.
 void sky(Painter& p, const PictureRequest& r) {
-    rect(p, 0, 0, r.width, r.height);
-    p.fillVertical(0, hex(0x5cc3ff), r.height, hex(0xd9f3ff));
+    const double top = 409 + r.height / 2.0 - 640;
+    rect(p, 0, top, r.width, r.height - top);
+    p.fillVertical(top, hex(0x5cc3ff), r.height, hex(0xd9f3ff));
     drawCloud(p, 180, 170, 1.0);
-    drawCloud(p, 560, 120, 0.8);
+    drawCloud(p, 560, 150, 0.8);
     drawCloud(p, 860, 210, 0.7);
 }
 
