@@ -19,6 +19,9 @@ struct GarmentHang {
     double pegY[2];
 };
 GarmentHang garmentHang(int number);
+// Garment (number)'s shape in other colours, plain.
+void drawGarmentShape(Painter& p, int number, Rgb base, Rgb trim, double x, double y, double w,
+                      double h, double outline);
 // The laundry number of a thing the shop sells (dress, romper, hat, bib, onesie), 0 for the
 // others (shoes, teddy).
 int garmentNumberOf(const std::string& name);

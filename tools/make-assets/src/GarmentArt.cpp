@@ -182,19 +182,12 @@ int garmentNumberOf(const std::string& name) {
     return 0;
 }
 
-void drawGarment(Painter& p, int number, GarmentState state, double x, double y, double w,
-                 double h, double outline) {
-    const GarmentLook& look = lookOf(number);
-    Rgb base = hex(look.base), trim = hex(look.trim);
-    bool white = look.base == 0xffffff;
-    if (state == GarmentState::Dirty) {
-        base = mix(base, hex(0xb8a27a), white ? 0.32 : 0.25);
-        trim = mix(trim, hex(0xb8a27a), 0.3);
-    }
+namespace {
+
+// The garment's cloth in the colours given, with what its state leaves on it (mud, creases
+// pressed flat), in its 100 x 100 box; the caller has placed and scaled the box.
+void drawCloth(Painter& p, int number, Rgb base, Rgb trim, GarmentState state, double outline) {
     cairo_t* cr = p.cr();
-    p.save();
-    p.translate(x, y);
-    p.scale(w / 100, h / 100);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     shapePath(cr, number);
     p.save();
@@ -221,6 +214,32 @@ void drawGarment(Painter& p, int number, GarmentState state, double x, double y,
     p.restore();
     shapePath(cr, number);
     p.outline(outline, kInk);
+}
+
+}  // namespace
+
+void drawGarmentShape(Painter& p, int number, Rgb base, Rgb trim, double x, double y, double w,
+                      double h, double outline) {
+    p.save();
+    p.translate(x, y);
+    p.scale(w / 100, h / 100);
+    drawCloth(p, number, base, trim, GarmentState::Plain, outline);
+    p.restore();
+}
+
+void drawGarment(Painter& p, int number, GarmentState state, double x, double y, double w,
+                 double h, double outline) {
+    const GarmentLook& look = lookOf(number);
+    Rgb base = hex(look.base), trim = hex(look.trim);
+    bool white = look.base == 0xffffff;
+    if (state == GarmentState::Dirty) {
+        base = mix(base, hex(0xb8a27a), white ? 0.32 : 0.25);
+        trim = mix(trim, hex(0xb8a27a), 0.3);
+    }
+    p.save();
+    p.translate(x, y);
+    p.scale(w / 100, h / 100);
+    drawCloth(p, number, base, trim, state, outline);
     switch (state) {
     case GarmentState::Washed:
         // Clean and dry: a few sparkles, no drops.

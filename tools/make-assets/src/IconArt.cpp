@@ -30,7 +30,7 @@ void appIcon(Painter& p, const PictureRequest& r) {
     cairo_restore(p.cr());
     // The line from post to post, and the top on it with two pegs.
     p.line(70, 176, 442, 196, 10, kInk);
-    drawGarmentShape(p, 1, hex(0xff7eb6), hex(0xffffff), 150, 170, 210, 210, 12);
+    drawGarmentShape(p, 10, hex(0xff7eb6), hex(0xffffff), 150, 170, 210, 210, 12);
     p.roundRect(186, 160, 22, 48, 6);
     p.fillOutline(hex(0xffb03b), 6);
     p.roundRect(302, 164, 22, 48, 6);
