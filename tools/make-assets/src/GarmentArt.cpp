@@ -344,12 +344,42 @@ void smallGarment(Painter& p, const PictureRequest& r) {
 
 // baby-item NAME: one of the seven things on the shop's shelves, with a price tag.
 void babyItem(Painter& p, const PictureRequest& r) {
-    double tag = r.width > 80 ? 18 : 0;
-    drawBabyItem(p, r.arg(0, "dress"), 3, 3, r.width - 6, r.height - 6 - tag * 0.3);
-    if (tag > 0) {
-        p.roundRect(r.width - 30, r.height - 24, 26, 18, 5);
+    const std::string& name = r.arg(0, "dress");
+    const double w = r.width, h = r.height;
+    const bool onShelf = w > 80;  // the clothes on the shelves; the shoes and the teddy stand on the floor
+    if (int k = garmentNumberOf(name); k && onShelf) {
+        // A garment on the shelf hangs by a cord from a hook, which the shelf's picture draws
+        // over the top centre of this one (4 below its top edge).
+        const double x = 3, y = 16, gw = w - 6, gh = h - 26;
+        GarmentHang hang = garmentHang(k);
+        cairo_t* cr = p.cr();
+        cairo_new_path(cr);
+        if (k == garmentNumberOf("hat")) {
+            cairo_move_to(cr, w / 2, 4);
+            cairo_line_to(cr, x + gw / 2, y + hang.top * gh / 100 + 2);
+        } else {
+            cairo_move_to(cr, x + hang.pegX[0] * gw / 100, y + hang.pegY[0] * gh / 100 + 2);
+            cairo_line_to(cr, w / 2, 4);
+            cairo_line_to(cr, x + hang.pegX[1] * gw / 100, y + hang.pegY[1] * gh / 100 + 2);
+        }
+        p.outline(4.5, kInk);
+        if (k == garmentNumberOf("hat")) {
+            cairo_move_to(cr, w / 2, 4);
+            cairo_line_to(cr, x + gw / 2, y + hang.top * gh / 100 + 2);
+        } else {
+            cairo_move_to(cr, x + hang.pegX[0] * gw / 100, y + hang.pegY[0] * gh / 100 + 2);
+            cairo_line_to(cr, w / 2, 4);
+            cairo_line_to(cr, x + hang.pegX[1] * gw / 100, y + hang.pegY[1] * gh / 100 + 2);
+        }
+        p.outline(2, hex(0xffe98a));
+        drawBabyItem(p, name, x, y, gw, gh);
+    } else {
+        drawBabyItem(p, name, 3, 3, w - 6, h - 6 - (onShelf ? 5.4 : 0));
+    }
+    if (onShelf) {
+        p.roundRect(w - 30, h - 24, 26, 18, 5);
         p.fillOutline(hex(0xfff27a), 2.5);
-        p.circle(r.width - 25, r.height - 15, 2.5);
+        p.circle(w - 25, h - 15, 2.5);
         p.fill(kInk);
     }
 }

@@ -549,6 +549,18 @@ void shelf(Painter& p, const PictureRequest& r) {
     }
     p.roundRect(0, r.height - 20, w, 20, 6);
     p.fillOutline(dark, 3);
+    // The hooks the clothes hang from, each over the top centre of its thing's picture (the
+    // things stand at (262.5, 416.5), (367.5, 409), (588, 404.5), (483, 287.5) and
+    // (256.5, 289), 105 tall).
+    const double hooks[][2] = {{262.5, 416.5}, {367.5, 409}, {588, 404.5}, {483, 287.5},
+                               {256.5, 289}};
+    for (const auto& k : hooks) {
+        double hx = at.x(k[0]), hy = at.y(k[1] + 52.5 - 4);
+        p.roundRect(hx - 3, hy - 12, 6, 12, 2);
+        p.fillOutline(hex(0xd98b45), 2);
+        p.circle(hx, hy, 5);
+        p.fillOutline(hex(0xffd93b), 2.5);
+    }
     // A little sign on the top board.
     p.roundRect(w / 2 - 70, 2, 140, 18, 8);
     p.fill(hex(0xff9ec4));
