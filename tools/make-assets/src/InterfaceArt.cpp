@@ -190,27 +190,30 @@ void photoFrame(Painter& p, const PictureRequest& r) {
     }
 }
 
-// banner: the ribbon over the finished photo.
+// banner: the ribbon over the finished photo. It stands at design (320, 480) on a 3:2 screen
+// and (270, 480) on a 16:9 one, over the left wardrobe's top; it keeps to the left of its
+// picture so that the window between the wardrobes stays in view.
 void banner(Painter& p, const PictureRequest& r) {
-    double w = r.width, h = r.height;
+    const double w = r.width * 0.72, h = r.height;
     for (int side = 0; side < 2; ++side) {
-        double x = side ? w - 70 : 0;
-        const double tail[] = {x, 30, x + 70, 30, x + 70, h - 20, x, h - 20, x + 24, (h + 10) / 2};
+        double x = side ? w - 56 : 0;
+        const double tail[] = {x, 30, x + 56, 30, x + 56, h - 20, x, h - 20, x + 20, (h + 10) / 2};
         double flipped[10];
         for (int i = 0; i < 5; ++i) {
-            flipped[2 * i] = side ? 2 * x + 70 - tail[2 * i] : tail[2 * i];
+            flipped[2 * i] = side ? 2 * x + 56 - tail[2 * i] : tail[2 * i];
             flipped[2 * i + 1] = tail[2 * i + 1];
         }
         p.polygon(flipped, 5);
         p.fillOutline(hex(0xff5a7a), 3.5);
     }
-    p.roundRect(44, 12, w - 88, h - 42, 18);
+    p.roundRect(34, 12, w - 68, h - 42, 18);
     p.fillOutline(hex(0xff7eb6), 4);
-    p.text("Well done!", w / 2, (h - 30) / 2 + 12, 46, kWhite, 6, kInk);
-    p.text("Well done!", w / 2, (h - 30) / 2 + 12, 46, kWhite);
-    p.star(70, 22, 16, 7, 5);
+    double size = p.fitText("Well done!", w - 110, 46);
+    p.text("Well done!", w / 2, (h - 30) / 2 + 12, size, kWhite, 6, kInk);
+    p.text("Well done!", w / 2, (h - 30) / 2 + 12, size, kWhite);
+    p.star(58, 22, 14, 6, 5);
     p.fillOutline(hex(0xffd93b), 2.5);
-    p.star(w - 70, 22, 16, 7, 5);
+    p.star(w - 58, 22, 14, 6, 5);
     p.fillOutline(hex(0xffd93b), 2.5);
 }
 

@@ -264,9 +264,9 @@ void menuMachine(Painter& p, const PictureRequest& r) {
 
 void menuBasket(Painter& p, const PictureRequest& r) {
     drawBasket(p, false, 10, 20, r.width - 20, r.height - 24);
-    drawGarment(p, 8, GarmentState::Plain, 30, 28, 70, 70, 3);
-    drawGarment(p, 10, GarmentState::Plain, 82, 22, 66, 66, 3);
-    drawGarment(p, 7, GarmentState::Plain, 128, 34, 64, 60, 3);
+    drawGarment(p, 8, GarmentState::Plain, 28, 14, 74, 74, 3);
+    drawGarment(p, 10, GarmentState::Plain, 80, 4, 76, 76, 3);
+    drawGarment(p, 7, GarmentState::Plain, 126, 12, 70, 70, 3);
     drawBasket(p, true, 10, 20, r.width - 20, r.height - 24);
 }
 
