@@ -507,12 +507,14 @@ TEST_F(Pressing, ThePhotoShowsTheGarmentsWhereTheyAre)
     ASSERT_TRUE(photo);
 
     // The same nodes drawn once more as they stand now, one at a time: the hung garment
-    // and the one on the stand are where the picture shows them.
+    // and the one on the stand are where the picture shows them. The hangers are drawn over
+    // it as in the picture, for a garment hangs on its hanger.
     for (int k : {1, 2}) {
         engine::RenderTarget* alone = engine::RenderTarget::create(kWidth, kHeight);
         alone->begin();
         alone->visitNodeInOwnPlace(room->background);
         alone->visitNodeInOwnPlace(sprite(k));
+        for (int h = 1; h <= GamePlayScenePressing::kGarments; ++h) alone->visitNodeInOwnPlace(room->hangers[h]);
         alone->end();
         const engine::Rect box = sprite(k)->boundingBox();
         int same = 0, inside = 0;
