@@ -446,39 +446,40 @@ void tyre(Painter& p, const PictureRequest& r) {
 
 // ---- the shop ------------------------------------------------------------------------------
 
-// cart back|front: the shopping cart at (648, 133); bought things land in its basket, which
-// spans about x 10..190 of the picture with its rim 93 from the top.
+// cart back|front: the shopping cart at (648, 133). Bought things land in its basket between
+// the two halves (near 560-635, 110-145, 100 x 105 each), so the basket is deep and wide enough
+// to hold them: it spans x 2-200 of the picture, from its rim 88 from the top down to 182.
 void cart(Painter& p, const PictureRequest& r) {
     bool front = r.arg(0, "back") == "front";
     Rgb metal = hex(0x4fa3ff);
     if (!front) {
-        p.line(190, 96, 246, 36, 8, kInk);
-        p.line(190, 96, 246, 36, 4, metal);
+        p.line(196, 94, 246, 36, 8, kInk);
+        p.line(196, 94, 246, 36, 4, metal);
         p.roundRect(228, 26, 30, 14, 7);
         p.fillOutline(hex(0xff5a5f), 3);
-        p.roundRect(10, 90, 182, 74, 8);
+        p.roundRect(2, 88, 198, 94, 8);
         p.fillOutline(hex(0xdff0ff), 3.5);
-        p.line(30, 166, 40, 192, 6, metal);
-        p.line(170, 166, 160, 192, 6, metal);
-        for (double x : {40.0, 160.0}) {
-            p.circle(x, 198, 14);
+        p.line(30, 182, 36, 196, 6, metal);
+        p.line(172, 182, 166, 196, 6, metal);
+        for (double x : {36.0, 166.0}) {
+            p.circle(x, 203, 13);
             p.fillOutline(hex(0x3b3551), 3);
-            p.circle(x, 198, 5);
+            p.circle(x, 203, 4.5);
             p.fill(hex(0xc9d6e3));
         }
         return;
     }
     // Front: the wire mesh, open between its bars so that the things inside show.
-    for (int i = 0; i < 7; ++i) {
-        double x = 18 + i * 27.5;
-        p.line(x, 100, x + (i - 3) * 1.5, 160, 6, kInk);
-        p.line(x, 100, x + (i - 3) * 1.5, 160, 3, metal);
+    for (int i = 0; i < 8; ++i) {
+        double x = 12 + i * 25.4;
+        p.line(x, 98, x + (i - 3.5) * 1.5, 176, 6, kInk);
+        p.line(x, 98, x + (i - 3.5) * 1.5, 176, 3, metal);
     }
-    p.line(12, 130, 190, 130, 6, kInk);
-    p.line(12, 130, 190, 130, 3, metal);
-    p.roundRect(6, 90, 190, 14, 7);
+    p.line(4, 137, 198, 137, 6, kInk);
+    p.line(4, 137, 198, 137, 3, metal);
+    p.roundRect(0, 86, 202, 14, 7);
     p.fillOutline(metal, 3.5);
-    p.roundRect(10, 156, 182, 12, 6);
+    p.roundRect(3, 172, 196, 12, 6);
     p.fillOutline(metal, 3.5);
 }
 
