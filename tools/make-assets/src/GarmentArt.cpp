@@ -21,7 +21,7 @@ struct GarmentLook {
 };
 
 const GarmentLook kGarments[10] = {
-    {"t-shirt", 0xffffff, 0xffd95a, {6, {30, 70}, {6, 6}}},
+    {"t-shirt", 0xffffff, 0xffd95a, {3, {30, 70}, {3, 3}}},
     {"socks", 0xffffff, 0xff9ec4, {8, {22, 66}, {8, 8}}},
     {"sleepsuit", 0xffffff, 0x8fd3ff, {2, {34, 66}, {2, 2}}},
     {"vest", 0xffffff, 0x8ee6b8, {-3.5, {31, 69}, {-3.5, -3.5}}},
@@ -46,8 +46,8 @@ void shapePath(cairo_t* cr, int number) {
     cairo_new_path(cr);
     switch (number) {
     case 1:  // t-shirt
-        M(30, 6); C(38, 18, 62, 18, 70, 6); L(95, 22); L(85, 44); L(75, 38); L(75, 92);
-        L(25, 92); L(25, 38); L(15, 44); L(5, 22);
+        M(30, 3); C(38, 15, 62, 15, 70, 3); L(95, 19); L(85, 41); L(75, 35); L(75, 89);
+        L(25, 89); L(25, 35); L(15, 41); L(5, 19);
         break;
     case 2:  // a pair of socks, side by side, cuffs level
         for (double x : {10.0, 54.0}) {
@@ -110,8 +110,8 @@ void shapePath(cairo_t* cr, int number) {
 void trimDetails(Painter& p, int number, Rgb trim) {
     switch (number) {
     case 1:
-        p.star(50, 58, 13, 6, 5); p.fill(trim);
-        p.roundRect(0, 82, 100, 10, 0); p.fill(trim);
+        p.star(50, 55, 13, 6, 5); p.fill(trim);
+        p.roundRect(0, 79, 100, 10, 0); p.fill(trim);
         break;
     case 2:
         p.roundRect(0, 8, 100, 9, 0); p.fill(trim);

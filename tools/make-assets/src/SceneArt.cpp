@@ -710,6 +710,12 @@ void ironingBg(Painter& p, const PictureRequest&) {
             p.line(w.left + 16, Y(railY), w.left + 304, Y(railY), 4, hex(0xc9d6e3));
         }
     }
+    // The vest hangs at (189, 175), a little lower than its hanger (4, at 192, 244) reaches:
+    // two clips under that hanger's bar hold its straps.
+    for (double cx : {177.9, 200.0}) {
+        p.roundRect(cx - 4.5, Y(213), 9, 11, 3);
+        p.fillOutline(hex(0xc9d6e3), 2.5);
+    }
     window(p, 430, Y(600), 110, 110);
     p.heart(485, Y(455), 40);
     p.fill(hex(0xff9ec4));
