@@ -13,3 +13,16 @@ function(pb_add_gtest name)
                                              PB_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# pb_starts_headless_runner(TARGET): the test TARGET starts the built headless runner as a
+# process of its own (PB_HEADLESS_BIN), through the cross build's emulator when there is one
+# (PB_RUNNER_EMULATOR, looked up on PATH; empty for a native build).
+function(pb_starts_headless_runner target)
+  set(emulator "")
+  if(CMAKE_CROSSCOMPILING_EMULATOR)
+    list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 emulator)
+  endif()
+  target_compile_definitions(${target} PRIVATE PB_HEADLESS_BIN="$<TARGET_FILE:pebblebrook-headless>"
+                                               PB_RUNNER_EMULATOR="${emulator}")
+  add_dependencies(${target} pebblebrook-headless)
+endfunction()

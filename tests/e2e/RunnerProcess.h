@@ -21,8 +21,12 @@ inline int run(const std::vector<std::string>& args, const std::string& errPath,
                const std::vector<std::string>& env = {})
 {
     std::vector<std::string> argStore = args;
+    // A cross-built runner is started through the emulator that runs the tests too.
+    std::string emulator = PB_RUNNER_EMULATOR;
     std::string bin = PB_HEADLESS_BIN;
-    std::vector<char*> argv{bin.data()};
+    std::vector<char*> argv;
+    if (!emulator.empty()) argv.push_back(emulator.data());
+    argv.push_back(bin.data());
     for (std::string& a : argStore) argv.push_back(a.data());
     argv.push_back(nullptr);
     std::vector<std::string> envStore = env;
@@ -33,7 +37,7 @@ inline int run(const std::vector<std::string>& args, const std::string& errPath,
         if (fd >= 0) ::dup2(fd, 2);
         const int out = ::open("/dev/null", O_WRONLY);
         if (out >= 0) ::dup2(out, 1);
-        ::execv(argv[0], argv.data());
+        ::execvp(argv[0], argv.data());
         ::_exit(127);
     }
     int status = 0;
