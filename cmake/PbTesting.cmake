@@ -1,8 +1,14 @@
 # pb_add_gtest(NAME SOURCES file... [LIBS lib...]): one GoogleTest executable, its cases
-# registered with ctest one by one.
+# registered with ctest one by one. PB_UNDER_EMULATOR is 1 in a cross build whose tests run
+# under the toolchain's emulator (which cannot start a program of the target's by itself).
 find_package(GTest REQUIRED)
 include(GoogleTest)
 enable_testing()
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  set(PB_UNDER_EMULATOR 1)
+else()
+  set(PB_UNDER_EMULATOR 0)
+endif()
 
 function(pb_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
@@ -10,7 +16,8 @@ function(pb_add_gtest name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE PB_ASSET_DIR="${PB_ASSET_DIR}"
-                                             PB_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+                                             PB_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                             PB_UNDER_EMULATOR=${PB_UNDER_EMULATOR})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
 

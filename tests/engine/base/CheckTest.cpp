@@ -79,7 +79,9 @@ TEST_F(Check, HandlersNestAndEachScopePutsTheEarlierOneBack)
 
 TEST(CheckDeathTest, TheDefaultPrintsWhatAndWhereThenAborts)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The thread-safe style starts the test program again, which a program under the cross
+    // build's emulator cannot do (the kernel does not know its processor): there it forks.
+    GTEST_FLAG_SET(death_test_style, PB_UNDER_EMULATOR ? "fast" : "threadsafe");
     EXPECT_DEATH(PB_CHECK(1 > 2, "one is not above two"),
                  "check failed: .*CheckTest\\.cpp:[0-9]+: 1 > 2: one is not above two");
 }
