@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, reports how well a speech recogniser hears the spoken
 # prompts, and runs every test: each fuzz target for a bounded time, then the suites under the
-# address and undefined-behaviour sanitizers, then the normal build,
-# so that ctest's summary closes the run. Longer runs: PB_FUZZ_SECONDS (per fuzz target,
-# default 30) and PB_STORM_SECONDS (simulated seconds of touch storm per scene, default 120).
+# address and undefined-behaviour sanitizers, the portable lanes, the installed game, the
+# arm64 build under qemu, then the normal build, so that ctest's summary closes the run.
+# Longer runs: PB_FUZZ_SECONDS (per fuzz target, default 30) and PB_STORM_SECONDS (simulated
+# seconds of touch storm per scene, default 120).
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
@@ -56,6 +57,11 @@ echo "== install and package =="
 # The game as a family installs it: into a moved prefix and from the Debian package, each
 # playing a script from its own installed assets.
 scripts/install-check.sh build
+
+# The devices' processor: the arm64 cross build's suites and every playthrough under qemu,
+# with the same screenshots and traces as the x86-64 runner's (scripts/arm64.sh).
+echo "== arm64 =="
+scripts/arm64.sh
 
 echo "== tests =="
 (cd build && ctest --output-on-failure -j "$jobs" --timeout 600)

@@ -23,20 +23,25 @@ if [ ! -x "$x86_runner" ] || [ ! -d "$assets" ]; then
   exit 2
 fi
 
+started=$SECONDS
 echo "== arm64: cross build =="
 # No desktop game, JNI library, benchmarks or asset generation: the suites and the runner only.
 cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPB_DESKTOP=OFF -DPB_JNI=OFF -DPB_BENCH=OFF -DPB_ASSETS=OFF \
   -DPB_ASSET_DIR="$assets"
 cmake --build build-arm64 -j "$jobs"
+built=$SECONDS
 
 echo "== arm64: tests under qemu =="
 # ctest runs every test program, and the listing of its cases, through the toolchain's
 # emulator; the playthrough tests start the runner through it too.
 (cd build-arm64 && ctest --output-on-failure -j "$jobs" --timeout 1200)
+tested=$SECONDS
 
 echo "== arm64: playthroughs under qemu, against x86-64's =="
 drawn=()
 for name in ${PB_ARM64_DRAWN:-game-hand game-machine}; do drawn+=(--drawn "$name"); done
 scripts/compare-playthroughs.sh --jobs "$jobs" --assets "$assets" "${drawn[@]}" \
   "$x86_runner" "qemu-aarch64-static $PWD/build-arm64/bin/pebblebrook-headless"
+echo "arm64: built in $((built - started)) s, suites in $((tested - built)) s, playthroughs in" \
+  "$((SECONDS - tested)) s"
