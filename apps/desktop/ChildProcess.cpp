@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -108,6 +110,134 @@ bool ChildProcess::spawnDetached(const std::vector<std::string>& argv, std::stri
         return false;
     }
     return true;
+}
+
+namespace {
+
+// The helper's one report.
+struct Report {
+    char kind; // 'R' still running, 'E' exited, 'N' not started
+    int value; // the exit status or errno
+};
+
+int readSome(int fd, void* data, std::size_t size)
+{
+    ssize_t n;
+    do {
+        n = ::read(fd, data, size);
+    } while (n < 0 && errno == EINTR);
+    return static_cast<int>(n);
+}
+
+} // namespace
+
+std::unique_ptr<ChildProcess::Watch> ChildProcess::spawnWatched(const std::vector<std::string>& argv, int watchMs,
+                                                                std::string* error)
+{
+    if (argv.empty()) {
+        *error = "no program";
+        return nullptr;
+    }
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+        *error = std::strerror(errno);
+        return nullptr;
+    }
+    std::vector<char*> args = argvPointers(argv);
+    const pid_t helper = ::fork();
+    if (helper < 0) {
+        *error = std::strerror(errno);
+        ::close(report[0]);
+        ::close(report[1]);
+        return nullptr;
+    }
+    if (helper == 0) {
+        // Only async-signal-safe calls from here: the game has other threads.
+        ::setsid();
+        int exec[2];
+        Report r{'N', EMFILE};
+        if (::pipe2(exec, O_CLOEXEC) != 0) {
+            writeAll(report[1], &r, sizeof r);
+            ::_exit(0);
+        }
+        const pid_t program = ::fork();
+        if (program == 0) {
+            detachInput();
+            ::execvp(args[0], args.data());
+            const int err = errno;
+            writeAll(exec[1], &err, sizeof err);
+            ::_exit(127);
+        }
+        ::close(exec[1]);
+        int err = 0;
+        if (program < 0) {
+            r.value = errno;
+        } else if (readSome(exec[0], &err, sizeof err) == static_cast<int>(sizeof err)) {
+            r.value = err;
+            int ignored = 0;
+            ::waitpid(program, &ignored, 0);
+        } else {
+            // Started: watched in steps of 10 ms.
+            r = {'R', 0};
+            const struct timespec step = {0, 10 * 1000 * 1000};
+            for (int waited = 0; waited <= watchMs; waited += 10) {
+                int status = 0;
+                if (::waitpid(program, &status, WNOHANG) == program) {
+                    r = {'E', WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)};
+                    break;
+                }
+                ::nanosleep(&step, nullptr);
+            }
+        }
+        writeAll(report[1], &r, sizeof r);
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    return std::make_unique<Watch>(report[0], helper);
+}
+
+ChildProcess::Watch::~Watch()
+{
+    if (fd_ >= 0) ::close(fd_);
+    // The helper leaves right after its report (at most the watch after it started); a watch
+    // let go of early still reaps it, rather than leave a zombie behind.
+    if (helper_ > 0) {
+        int status = 0;
+        waitFor(helper_, &status);
+    }
+}
+
+std::optional<ChildProcess::Fate> ChildProcess::Watch::poll() { return read(false); }
+
+ChildProcess::Fate ChildProcess::Watch::wait() { return *read(true); }
+
+std::optional<ChildProcess::Fate> ChildProcess::Watch::read(bool block)
+{
+    if (fate_) return fate_;
+    if (!block) {
+        pollfd p{fd_, POLLIN, 0};
+        if (::poll(&p, 1, 0) <= 0) return std::nullopt;
+    }
+    Report r{'N', 0};
+    const int n = readSome(fd_, &r, sizeof r);
+    Fate f;
+    if (n != static_cast<int>(sizeof r)) {
+        f.error = "the watch ended without a report";
+    } else if (r.kind == 'R') {
+        f.kind = Fate::Kind::StillRunning;
+    } else if (r.kind == 'E') {
+        f.kind = Fate::Kind::Exited;
+        f.status = r.value;
+    } else {
+        f.error = std::strerror(r.value);
+    }
+    ::close(fd_);
+    fd_ = -1;
+    int status = 0;
+    waitFor(helper_, &status);
+    helper_ = -1;
+    fate_ = f;
+    return fate_;
 }
 
 std::optional<std::string> ChildProcess::capture(const std::vector<std::string>& argv)

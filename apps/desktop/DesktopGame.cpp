@@ -8,8 +8,12 @@
 #include "audio/sdl/SdlMixerAudioEngine.h"
 #include "director/Director.h"
 #include "platform/HostChannel.h"
+#include "platform/Log.h"
 #include "platform/MessageBox.h"
+#include "platform/desktop/DesktopClock.h"
+#include "platform/desktop/DesktopVideo.h"
 #include "platform/desktop/SdlDialogs.h"
+#include "platform/desktop/WindowEventPump.h"
 
 #include <cstdio>
 
@@ -17,39 +21,14 @@ namespace desktop {
 
 namespace {
 
-// While in the background the loop sleeps in the event queue this long at most.
-constexpr int kBackgroundWaitMs = 250;
+// While the game is paused the loop sleeps in the event queue this long at most; while an
+// opener is watched, this much.
+constexpr double kPausedWait = 0.25;
+constexpr double kOpenerWait = 0.02;
 
-double clockSeconds()
-{
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
-std::string confirmText(const std::string& link)
-{
-    return "This opens a web page outside the game:\n\n" + link +
-           "\n\nA grown-up should decide. Open the page in the web browser?";
-}
+double now() { return engine::DesktopClock::seconds(); }
 
 } // namespace
-
-class DesktopGame::SdlVideo {
-public:
-    SdlVideo()
-    {
-        // Touches and the mouse are read separately: no made-up events of one from the other.
-        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        ok_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-    }
-    ~SdlVideo() { SDL_Quit(); }
-    SdlVideo(const SdlVideo&) = delete;
-    SdlVideo& operator=(const SdlVideo&) = delete;
-    bool ok() const { return ok_; }
-
-private:
-    bool ok_ = false;
-};
 
 DesktopGame::DesktopGame(DesktopOptions options)
     : options_(std::move(options)), scripted_(!options_.script.empty()), files_("pebblebrook")
@@ -84,9 +63,9 @@ bool DesktopGame::prepareFiles()
 
 bool DesktopGame::openWindow()
 {
-    sdl_ = std::make_unique<SdlVideo>();
-    if (!sdl_->ok()) {
-        std::fprintf(stderr, "pebblebrook: cannot start SDL: %s\n", SDL_GetError());
+    video_ = std::make_unique<engine::DesktopVideo>();
+    if (!video_->ok()) {
+        std::fprintf(stderr, "pebblebrook: cannot start SDL: %s\n", video_->error().c_str());
         return false;
     }
     engine::DesktopWindow::Config config;
@@ -98,6 +77,7 @@ bool DesktopGame::openWindow()
         std::fprintf(stderr, "pebblebrook: cannot open the window: %s\n", error.c_str());
         return false;
     }
+    pump_ = std::make_unique<engine::WindowEventPump>(window_, options_.width, options_.height);
     return true;
 }
 
@@ -108,11 +88,14 @@ void DesktopGame::startGame()
     session_ = std::make_unique<runner::GameSession>(config, files_.trace());
     playSoundThroughTheMixer();
     answerHostMessagesOnTheDesktop();
-    if (scripted_) player_.emplace(*session_, std::move(files_.commands()), options_.script, options_.shots);
+    if (scripted_) {
+        player_.emplace(*session_, std::move(files_.commands()), options_.script, options_.shots);
+    } else {
+        gateView_ = std::make_unique<GateView>();
+    }
 
-    followTheWindowsSize();
     engine::Director& director = engine::Director::instance();
-    pacer_.emplace(director.animationInterval(), clockSeconds());
+    pacer_.emplace(director.animationInterval(), now());
     session_->start();
     window_.present(session_->currentFrame());
     presentedFrame_ = director.frameCount();
@@ -131,16 +114,12 @@ void DesktopGame::answerHostMessagesOnTheDesktop()
 {
     DesktopHost::Actions actions;
     if (!scripted_) {
-        // Nobody answers dialogs in a scripted run: links are printed, boxes logged.
-        actions.confirmLink = [this](const std::string& link) {
-            return engine::SdlDialogs::confirm(window_.handle(), "Pebblebrook: for grown-ups", confirmText(link),
-                                               "Open the page", "Stay in the game");
-        };
+        // Nobody answers questions in a scripted run: links are printed, boxes logged.
+        actions.askGrownUp = [this](const std::string& link) { askTheGrownUp(GrownUpGate::Purpose::OpenLink, link); };
         engine::MessageBox::setBackend([this](const std::string& text, const std::string& title) {
-            engine::SdlDialogs::showNotice(window_.handle(), title.empty() ? "Pebblebrook" : title, text);
+            engine::SdlDialogs::showNotice(&window_, title.empty() ? "Pebblebrook" : title, text);
         });
     }
-    actions.openLink = [this](const std::string& link) { return opener_.open(link); };
     actions.picturesDir = [] {
         return XdgDirectories::picturesDir(XdgDirectories::processEnvironment(), XdgDirectories::xdgUserDirTool());
     };
@@ -154,11 +133,12 @@ void DesktopGame::answerHostMessagesOnTheDesktop()
 void DesktopGame::playUntilQuit()
 {
     while (!quit_) {
-        SDL_Event e;
-        while (!quit_ && SDL_PollEvent(&e)) handle(e);
+        engine::DesktopEvent e;
+        while (!quit_ && pump_->poll(&e)) handle(e);
         if (quit_) break;
-        if (!scripted_ && !activity_.isActive()) {
-            waitInTheBackground();
+        watchTheOpener();
+        if (gamePaused_) {
+            waitWhilePaused();
             continue;
         }
         if (runDueFrames() > 0 && !quit_) presentNewFrame();
@@ -174,8 +154,10 @@ void DesktopGame::endGame()
     if (mixer_) mixer_->setObserver({});
     player_.reset();
     desktopHost_.reset();
+    // The gate's pictures go before the session that the engine's objects belong to.
+    gateView_.reset();
     // Settings were written as they changed; the sound device closes with the session, before
-    // SDL does.
+    // the video does.
     session_.reset();
     mixer_ = nullptr;
 }
@@ -183,7 +165,7 @@ void DesktopGame::endGame()
 int DesktopGame::runDueFrames()
 {
     pacer_->setInterval(engine::Director::instance().animationInterval());
-    const int due = pacer_->framesDue(clockSeconds());
+    const int due = pacer_->framesDue(now());
     for (int i = 0; i < due && !quit_; ++i) {
         if (player_ && !player_->beforeFrame()) {
             quit_ = true;
@@ -208,83 +190,190 @@ void DesktopGame::presentNewFrame()
 
 void DesktopGame::doTheDesktopHostsWork()
 {
-    if (desktopHost_->pending() == 0) return;
-    desktopHost_->runPending();
-    pacer_->restart(clockSeconds());
+    if (desktopHost_->pending() > 0) desktopHost_->runPending();
 }
 
 void DesktopGame::waitForTheNextFrame()
 {
-    const double wait = pacer_->secondsUntilNext(clockSeconds());
-    SDL_Event e;
-    if (wait > 0 && SDL_WaitEventTimeout(&e, static_cast<int>(wait * 1000.0) + 1)) handle(e);
+    engine::DesktopEvent e;
+    const double wait = pacer_->secondsUntilNext(now());
+    if (wait > 0 && pump_->wait(&e, wait)) handle(e);
 }
 
-void DesktopGame::waitInTheBackground()
+void DesktopGame::waitWhilePaused()
 {
-    SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, kBackgroundWaitMs)) handle(e);
+    engine::DesktopEvent e;
+    if (pump_->wait(&e, opening_ ? kOpenerWait : kPausedWait)) handle(e);
 }
 
-void DesktopGame::handle(const SDL_Event& e)
+void DesktopGame::handle(const engine::DesktopEvent& e)
 {
-    switch (e.type) {
-    case SDL_QUIT:
+    using Kind = engine::DesktopEvent::Kind;
+    switch (e.kind) {
+    case Kind::Quit:
+        // An interrupt from the terminal: whoever sent it is not a child at the keyboard.
         quit_ = true;
         return;
-    case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_ESCAPE) quit_ = true;
-        if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) window_.toggleFullscreen();
+    case Kind::CloseRequested:
+        if (scripted_) {
+            quit_ = true;
+        } else {
+            askTheGrownUp(GrownUpGate::Purpose::LeaveGame);
+        }
         return;
-    case SDL_WINDOWEVENT:
-        handleWindowEvent(e.window);
+    case Kind::Key:
+        handleKey(e);
         return;
-    default:
+    case Kind::Touches:
         // A script's finger is the only one while it plays.
-        if (!scripted_) queueTouches(input_.map(e));
+        if (scripted_) return;
+        if (gate_.isOpen()) {
+            touchTheGate(e.touches);
+        } else if (!gamePaused_) {
+            queueTouches(e.touches);
+        }
+        return;
+    case Kind::ToBackground:
+    case Kind::ToForeground:
+        // A script decides background and foreground itself.
+        followTheGamesPause();
+        return;
+    case Kind::Redraw:
+        window_.presentAgain();
+        return;
+    case Kind::Other:
         return;
     }
 }
 
-void DesktopGame::handleWindowEvent(const SDL_WindowEvent& e)
+void DesktopGame::handleKey(const engine::DesktopEvent& e)
 {
-    if (e.windowID != window_.id()) return;
-    const Uint8 what = e.event;
-    if (what == SDL_WINDOWEVENT_CLOSE) quit_ = true;
-    if (what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_RESIZED) followTheWindowsSize();
-    if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED) window_.presentAgain();
-    // A script decides background and foreground itself.
-    if (!scripted_) followTheWindowsFocus(what);
-}
-
-void DesktopGame::followTheWindowsFocus(Uint8 windowEvent)
-{
-    switch (activity_.onWindowEvent(windowEvent)) {
-    case engine::WindowActivity::Change::ToBackground:
-        queueTouches(input_.cancelAll());
-        pebblebrook::onPause();
-        break;
-    case engine::WindowActivity::Change::ToForeground:
-        pebblebrook::onResume();
-        pacer_->restart(clockSeconds());
-        break;
-    case engine::WindowActivity::Change::None:
-        break;
+    using Key = engine::DesktopEvent::Key;
+    if (e.key == Key::FullScreen) {
+        if (!e.repeat) window_.toggleFullscreen();
+        return;
+    }
+    // Held keys type once; only erasing runs on.
+    if (e.repeat && e.key != Key::Backspace) return;
+    if (scripted_) {
+        if (e.key == Key::Escape) quit_ = true;
+        return;
+    }
+    if (!gate_.isOpen()) {
+        if (e.key == Key::Escape) askTheGrownUp(GrownUpGate::Purpose::LeaveGame);
+        return;
+    }
+    switch (e.key) {
+    case Key::Escape: pressOnTheGate({GateView::Button::Back, 0}); break;
+    case Key::Digit: pressOnTheGate({GateView::Button::Digit, e.digit}); break;
+    case Key::Backspace: pressOnTheGate({GateView::Button::Erase, 0}); break;
+    case Key::Enter: pressOnTheGate({GateView::Button::Enter, 0}); break;
+    default: break;
     }
 }
 
-void DesktopGame::followTheWindowsSize()
-{
-    int w = 0;
-    int h = 0;
-    window_.windowSize(&w, &h);
-    input_.setSizes(options_.width, options_.height, w, h);
-}
-
-void DesktopGame::queueTouches(const std::vector<engine::TouchInputMapper::TouchEvent>& touches)
+void DesktopGame::queueTouches(const std::vector<engine::SurfaceTouchMapper::TouchEvent>& touches)
 {
     engine::TouchDispatcher& dispatcher = engine::Director::instance().touchDispatcher();
     for (const auto& t : touches) dispatcher.queueTouch(t.phase, t.id, t.location);
+}
+
+void DesktopGame::askTheGrownUp(GrownUpGate::Purpose purpose, const std::string& link)
+{
+    gate_.open(purpose, link);
+    gatePressBegun_ = {};
+    engine::platformLog(engine::LogLevel::Info, "gate",
+                        purpose == GrownUpGate::Purpose::LeaveGame ? "asked before leaving the game"
+                                                                   : "asked before opening " + link);
+    followTheGamesPause();
+    showTheGate();
+}
+
+void DesktopGame::pressOnTheGate(const GateView::Press& press)
+{
+    using Button = GateView::Button;
+    switch (press.button) {
+    case Button::Digit: gate_.typeDigit(press.digit); break;
+    case Button::Erase: gate_.erase(); break;
+    case Button::Back: gate_.close(); break;
+    case Button::Enter: {
+        const GrownUpGate::Purpose purpose = gate_.purpose();
+        const GrownUpGate::Check check = gate_.submit();
+        if (check == GrownUpGate::Check::Wrong) engine::platformLog(engine::LogLevel::Info, "gate", "a wrong answer");
+        if (check != GrownUpGate::Check::Right) break;
+        if (purpose == GrownUpGate::Purpose::LeaveGame) {
+            engine::platformLog(engine::LogLevel::Info, "gate", "answered: the game ends");
+            quit_ = true;
+            return;
+        }
+        engine::platformLog(engine::LogLevel::Info, "gate", "answered: opening " + gate_.link());
+        opening_ = opener_.start(gate_.link());
+        watchTheOpener();
+        break;
+    }
+    case Button::None: return;
+    }
+    followTheGamesPause();
+    showTheGate();
+}
+
+void DesktopGame::touchTheGate(const std::vector<engine::SurfaceTouchMapper::TouchEvent>& touches)
+{
+    // A button is pressed by a touch that begins and ends on it.
+    for (const auto& t : touches) {
+        const GateView::Press under = gateView_->buttonAt(gate_, t.location, options_.width, options_.height);
+        switch (t.phase) {
+        case engine::TouchPhase::Began: gatePressBegun_ = under; break;
+        case engine::TouchPhase::Ended:
+            if (under.button != GateView::Button::None && under == gatePressBegun_) pressOnTheGate(under);
+            gatePressBegun_ = {};
+            break;
+        case engine::TouchPhase::Moved: break;
+        case engine::TouchPhase::Cancelled: gatePressBegun_ = {}; break;
+        }
+        if (!gate_.isOpen()) return;
+    }
+}
+
+void DesktopGame::watchTheOpener()
+{
+    if (!opening_) return;
+    const std::optional<LinkOpener::Outcome> outcome = opening_->poll();
+    if (!outcome) return;
+    opening_.reset();
+    const bool opened = *outcome == LinkOpener::Outcome::Opened;
+    if (opened) engine::platformLog(engine::LogLevel::Info, "host", "link opened");
+    // The grown-up may have gone back meanwhile; the gate then takes no notice.
+    if (gate_.screen() != GrownUpGate::Screen::Opening) return;
+    gate_.openerResult(opened);
+    followTheGamesPause();
+    showTheGate();
+}
+
+void DesktopGame::showTheGate()
+{
+    const engine::Frame& game = engine::Director::instance().frame();
+    if (!gate_.isOpen()) {
+        window_.present(game);
+        return;
+    }
+    gateView_->compose(gate_, game, &gateFrame_);
+    window_.present(gateFrame_);
+}
+
+void DesktopGame::followTheGamesPause()
+{
+    if (scripted_) return;
+    const bool pause = !pump_->isActive() || gate_.isOpen();
+    if (pause == gamePaused_) return;
+    gamePaused_ = pause;
+    if (pause) {
+        queueTouches(pump_->cancelTouches());
+        pebblebrook::onPause();
+    } else {
+        pebblebrook::onResume();
+        pacer_->restart(now());
+    }
 }
 
 } // namespace desktop

@@ -55,32 +55,25 @@ void DesktopHost::runPending()
         const Work w = work_.front();
         work_.pop_front();
         if (w.kind == Work::Kind::OpenLink) {
-            openLink(w.link);
+            askAboutLink(w.link);
         } else {
             savePhoto();
         }
     }
 }
 
-void DesktopHost::openLink(const std::string& link)
+void DesktopHost::askAboutLink(const std::string& link)
 {
     using engine::LogLevel;
     if (!LinkOpener::isWebLink(link)) {
         engine::platformLog(LogLevel::Warn, "host", "not a web link, not opened: " + link);
         return;
     }
-    if (!actions_.confirmLink) {
+    if (!actions_.askGrownUp) {
         engine::platformLog(LogLevel::Info, "host", "link: " + link);
         return;
     }
-    if (!actions_.confirmLink(link)) {
-        engine::platformLog(LogLevel::Info, "host", "link not opened (declined): " + link);
-        return;
-    }
-    if (actions_.openLink && actions_.openLink(link)) {
-        ++linksOpened_;
-        engine::platformLog(LogLevel::Info, "host", "link opened: " + link);
-    }
+    actions_.askGrownUp(link);
 }
 
 void DesktopHost::savePhoto()

@@ -1,7 +1,8 @@
 // The desktop's own answers to the game's host messages, beyond the timed banner and
-// interstitial answers: the more-games and privacy links (opened only after a grown-up
-// confirms) and the saved photo (copied to the pictures folder). The work is queued when the
-// message arrives and done between frames, never inside the game's request.
+// interstitial answers: the more-games and privacy links (handed to the grown-up's question,
+// which opens them only when it is answered) and the saved photo (copied to the pictures
+// folder). The work is queued when the message arrives and done between frames, never inside
+// the game's request.
 #pragma once
 
 #include <ctime>
@@ -14,10 +15,10 @@ namespace desktop {
 class DesktopHost {
 public:
     struct Actions {
-        // Asks a grown-up whether to leave the game for the link; empty: links are only
-        // printed (a scripted run, where nobody is there to answer).
-        std::function<bool(const std::string& link)> confirmLink;
-        std::function<bool(const std::string& link)> openLink;
+        // Asks a grown-up whether to leave the game for the web link; the answer, and the
+        // opening, come later from the window. Empty: links are only printed (a scripted run,
+        // where nobody is there to answer).
+        std::function<void(const std::string& link)> askGrownUp;
         std::function<std::string()> picturesDir;
         std::function<std::time_t()> clock;
     };
@@ -33,8 +34,6 @@ public:
 
     // The path of the photo saved last, empty when none.
     const std::string& lastSavedPhoto() const { return lastSaved_; }
-    // Links opened so far.
-    int linksOpened() const { return linksOpened_; }
 
     // The picture the photo scene writes for saving.
     static constexpr const char* kGalleryImage = "GalleryImageName.png";
@@ -44,14 +43,13 @@ private:
         enum class Kind { OpenLink, SavePhoto } kind;
         std::string link;
     };
-    void openLink(const std::string& link);
+    void askAboutLink(const std::string& link);
     void savePhoto();
 
     std::string writableDir_;
     Actions actions_;
     std::deque<Work> work_;
     std::string lastSaved_;
-    int linksOpened_ = 0;
 };
 
 } // namespace desktop

@@ -1,7 +1,5 @@
 #include "LinkOpener.h"
 
-#include "ChildProcess.h"
-
 #include "platform/Log.h"
 
 #include <cctype>
@@ -29,18 +27,48 @@ bool LinkOpener::isWebLink(const std::string& link)
     return true;
 }
 
-bool LinkOpener::open(const std::string& link) const
+std::unique_ptr<LinkOpener::Opening> LinkOpener::start(const std::string& link) const
 {
     if (!isWebLink(link)) {
         engine::platformLog(engine::LogLevel::Warn, "host", "not a web link, not opened: " + link);
-        return false;
+        return std::make_unique<Opening>(Outcome::NotAWebLink);
     }
     std::string error;
-    if (!ChildProcess::spawnDetached(commandFor(link), &error)) {
+    std::unique_ptr<ChildProcess::Watch> watch = ChildProcess::spawnWatched(commandFor(link), kWatchMs, &error);
+    if (!watch) {
         engine::platformLog(engine::LogLevel::Warn, "host", "cannot start the opener (" + error + "); the link is " + link);
-        return false;
+        return std::make_unique<Opening>(Outcome::NoBrowser);
     }
-    return true;
+    return std::make_unique<Opening>(std::move(watch), link);
+}
+
+std::optional<LinkOpener::Outcome> LinkOpener::Opening::poll()
+{
+    if (known_) return known_;
+    const std::optional<ChildProcess::Fate> fate = watch_->poll();
+    if (!fate) return std::nullopt;
+    known_ = outcomeOf(*fate);
+    return known_;
+}
+
+LinkOpener::Outcome LinkOpener::Opening::wait()
+{
+    if (!known_) known_ = outcomeOf(watch_->wait());
+    return *known_;
+}
+
+LinkOpener::Outcome LinkOpener::Opening::outcomeOf(const ChildProcess::Fate& fate) const
+{
+    using engine::LogLevel;
+    using Kind = ChildProcess::Fate::Kind;
+    if (fate.kind == Kind::StillRunning || (fate.kind == Kind::Exited && fate.status == 0)) return Outcome::Opened;
+    if (fate.kind == Kind::NotStarted) {
+        engine::platformLog(LogLevel::Warn, "host", "cannot start the opener (" + fate.error + "); the link is " + link_);
+    } else {
+        engine::platformLog(LogLevel::Warn, "host",
+                            "the opener found no web browser (status " + std::to_string(fate.status) + "); the link is " + link_);
+    }
+    return Outcome::NoBrowser;
 }
 
 } // namespace desktop

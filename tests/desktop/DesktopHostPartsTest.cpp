@@ -187,15 +187,48 @@ TEST(LinkOpener, HandsTheLinkToTheOpenerAsOneArgumentWithNoShellInBetween)
     writeText(opener, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args\"\n");
     ASSERT_EQ(::chmod(opener.c_str(), 0755), 0);
     const std::string link = "https://example.com/?q=$(touch${IFS}" + scratch.path() + "/owned);x=`id`&y='1'";
-    ASSERT_TRUE(LinkOpener(opener).open(link));
+    ASSERT_EQ(LinkOpener(opener).open(link), LinkOpener::Outcome::Opened);
     const std::string args = opener + ".args";
     for (int i = 0; i < 200 && !exists(args); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(readText(args), link + "\n");
     EXPECT_FALSE(exists(scratch / "owned"));
 
-    EXPECT_FALSE(LinkOpener(opener).open("file:///etc/passwd"));
-    EXPECT_FALSE(LinkOpener(scratch / "no-such-opener").open("https://example.com"));
+    EXPECT_EQ(LinkOpener(opener).open("file:///etc/passwd"), LinkOpener::Outcome::NotAWebLink);
+}
+
+TEST(LinkOpener, TellsAPageOpenedFromAnOpenerThatFoundNoBrowser)
+{
+    ScratchDirectory scratch;
+    auto program = [&](const std::string& name, const std::string& body) {
+        const std::string path = scratch / name;
+        writeText(path, "#!/bin/sh\n" + body + "\n");
+        EXPECT_EQ(::chmod(path.c_str(), 0755), 0);
+        return path;
+    };
+    const struct {
+        const char* what;
+        std::string opener;
+        LinkOpener::Outcome outcome;
+    } cases[] = {
+        {"a browser that runs on past the watch", program("runs", "exec sleep 2 >/dev/null 2>&1"), LinkOpener::Outcome::Opened},
+        {"an opener that handed the page on and ended well", program("hands-on", "exit 0"), LinkOpener::Outcome::Opened},
+        {"an opener that found no browser (xdg-open's status 3)", program("none", "exit 3"),
+         LinkOpener::Outcome::NoBrowser},
+        {"no opener at all", scratch / "no-such-opener", LinkOpener::Outcome::NoBrowser},
+    };
+    for (const auto& c : cases) {
+        const auto began = std::chrono::steady_clock::now();
+        std::unique_ptr<LinkOpener::Opening> opening = LinkOpener(c.opener).start("https://example.com/");
+        // Asking does not wait for the opener.
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(LinkOpener::kWatchMs / 2)) << c.what;
+        std::optional<LinkOpener::Outcome> outcome;
+        while (!outcome && std::chrono::steady_clock::now() - began < std::chrono::seconds(10)) {
+            outcome = opening->poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(outcome, c.outcome) << c.what;
+    }
 }
 
 TEST(PhotoSaver, NamesPhotosByLocalDateAndTime)

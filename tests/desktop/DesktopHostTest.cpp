@@ -1,4 +1,4 @@
-// The desktop host's work on the game's messages: links only after a grown-up says yes,
+// The desktop host's work on the game's messages: web links handed to the grown-up's question,
 // photos copied to the pictures folder, and nothing done inside the game's own request.
 #include "DesktopHost.h"
 
@@ -23,19 +23,10 @@ const char* const kSavePhoto = "{\"calling_method_name\":\"savePhoto\"}";
 
 class DesktopHostTest : public ::testing::Test {
 protected:
-    DesktopHost makeHost(bool grownUpSaysYes, bool scripted = false)
+    DesktopHost makeHost(bool scripted = false)
     {
         DesktopHost::Actions a;
-        if (!scripted) {
-            a.confirmLink = [this, grownUpSaysYes](const std::string& link) {
-                asked_.push_back(link);
-                return grownUpSaysYes;
-            };
-        }
-        a.openLink = [this](const std::string& link) {
-            opened_.push_back(link);
-            return true;
-        };
+        if (!scripted) a.askGrownUp = [this](const std::string& link) { asked_.push_back(link); };
         a.picturesDir = [this] { return scratch_ / "Pictures"; };
         a.clock = [] { return std::time_t(1797990918); };
         return DesktopHost(scratch_.path() + "/", a);
@@ -47,46 +38,36 @@ protected:
 
     ScratchDirectory scratch_;
     std::vector<std::string> asked_;
-    std::vector<std::string> opened_;
 };
 
-TEST_F(DesktopHostTest, OpensALinkOnlyWhenAGrownUpConfirmsIt)
+TEST_F(DesktopHostTest, HandsOnlyWebLinksToTheGrownUpsQuestion)
 {
     struct Case {
         const char* what;
-        bool yes;
         bool scripted;
         std::string link;
-        int asked;
-        int opened;
+        bool asked;
     };
     const Case cases[] = {
-        {"confirmed", true, false, "https://example.com/more", 1, 1},
-        {"declined", false, false, "https://example.com/more", 1, 0},
-        {"not a web link: nobody is even asked", true, false, "file:///etc/passwd", 0, 0},
-        {"an empty link", true, false, "", 0, 0},
-        {"a scripted run only prints it", true, true, "https://example.com/more", 0, 0},
+        {"a web link", false, "https://example.com/more", true},
+        {"not a web link: nobody is even asked", false, "file:///etc/passwd", false},
+        {"an empty link", false, "", false},
+        {"a scripted run only prints it", true, "https://example.com/more", false},
     };
     for (const Case& c : cases) {
         asked_.clear();
-        opened_.clear();
-        DesktopHost host = makeHost(c.yes, c.scripted);
+        DesktopHost host = makeHost(c.scripted);
         host.receive(moreApp(c.link));
-        EXPECT_TRUE(asked_.empty() && opened_.empty()) << c.what << ": nothing happens inside the request";
+        EXPECT_TRUE(asked_.empty()) << c.what << ": nothing happens inside the request";
         host.runPending();
-        EXPECT_EQ(static_cast<int>(asked_.size()), c.asked) << c.what;
-        EXPECT_EQ(static_cast<int>(opened_.size()), c.opened) << c.what;
-        if (c.opened) {
-            EXPECT_EQ(opened_[0], c.link) << c.what;
-        }
-        EXPECT_EQ(host.linksOpened(), c.opened) << c.what;
+        EXPECT_EQ(asked_, c.asked ? std::vector<std::string>{c.link} : std::vector<std::string>{}) << c.what;
         EXPECT_EQ(host.pending(), 0u) << c.what;
     }
 }
 
 TEST_F(DesktopHostTest, CopiesTheSavedPhotoIntoThePicturesFolderEachTimeUnderANewName)
 {
-    DesktopHost host = makeHost(false);
+    DesktopHost host = makeHost();
     writePhoto("first");
     host.receive(kSavePhoto);
     EXPECT_EQ(host.lastSavedPhoto(), "");
@@ -109,7 +90,7 @@ TEST_F(DesktopHostTest, CopiesTheSavedPhotoIntoThePicturesFolderEachTimeUnderANe
 
 TEST_F(DesktopHostTest, IgnoresMessagesItHasNoWorkForAndTextThatIsNoMessage)
 {
-    DesktopHost host = makeHost(true);
+    DesktopHost host = makeHost();
     const char* const ignored[] = {
         "{\"calling_method_name\":\"loadAdMobBanner\",\"calling_method_params\":{\"bundleid\":\"loadADMob\"}}",
         "{\"calling_method_name\":\"loadAdMobInterstitial\"}",
@@ -122,7 +103,6 @@ TEST_F(DesktopHostTest, IgnoresMessagesItHasNoWorkForAndTextThatIsNoMessage)
     // Only the link with a number for a link was queued, and it is not a web link.
     host.runPending();
     EXPECT_TRUE(asked_.empty());
-    EXPECT_TRUE(opened_.empty());
     EXPECT_EQ(host.lastSavedPhoto(), "");
 }
 

@@ -2,6 +2,8 @@
 // ids, and the events SDL makes up from the other kind of device dropped.
 #include "platform/desktop/TouchInputMapper.h"
 
+#include <SDL.h>
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,6 +1,8 @@
 // Focus, minimising and hiding the window: when the game goes to the background and back.
 #include "platform/desktop/WindowActivity.h"
 
+#include <SDL.h>
+
 #include <gtest/gtest.h>
 
 #include <string>

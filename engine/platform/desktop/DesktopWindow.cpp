@@ -2,6 +2,8 @@
 
 #include "platform/Log.h"
 
+#include <SDL.h>
+
 namespace engine {
 
 DesktopWindow::~DesktopWindow()
@@ -110,6 +112,6 @@ void DesktopWindow::windowSize(int* width, int* height) const
     if (window_) SDL_GetWindowSize(window_, width, height);
 }
 
-Uint32 DesktopWindow::id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+std::uint32_t DesktopWindow::id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
 
 } // namespace engine

@@ -5,9 +5,12 @@
 #include "platform/LetterboxMapping.h"
 #include "render/Frame.h"
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -36,7 +39,7 @@ public:
 
     // The window's size in the units of its mouse events.
     void windowSize(int* width, int* height) const;
-    Uint32 id() const;
+    std::uint32_t id() const;
     SDL_Window* handle() const { return window_; }
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/desktop/TouchInputMapper.h"
 
+#include <SDL.h>
+
 namespace engine {
 
 void TouchInputMapper::setSizes(int gameWidth, int gameHeight, int windowWidth, int windowHeight)

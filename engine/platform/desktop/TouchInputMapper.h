@@ -7,9 +7,10 @@
 
 #include "director/SurfaceTouchMapper.h"
 
-#include <SDL.h>
-
 #include <vector>
+
+// The window system's event, known to the platform's sources only.
+union SDL_Event;
 
 namespace engine {
 

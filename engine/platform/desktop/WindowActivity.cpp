@@ -1,8 +1,10 @@
 #include "platform/desktop/WindowActivity.h"
 
+#include <SDL.h>
+
 namespace engine {
 
-WindowActivity::Change WindowActivity::onWindowEvent(Uint8 windowEvent)
+WindowActivity::Change WindowActivity::onWindowEvent(std::uint8_t windowEvent)
 {
     const bool wasActive = isActive();
     switch (windowEvent) {

@@ -3,7 +3,7 @@
 // or comes back.
 #pragma once
 
-#include <SDL.h>
+#include <cstdint>
 
 namespace engine {
 
@@ -12,7 +12,7 @@ public:
     enum class Change { None, ToBackground, ToForeground };
 
     // One SDL window event id (SDL_WINDOWEVENT_FOCUS_LOST, ..._MINIMIZED, ...).
-    Change onWindowEvent(Uint8 windowEvent);
+    Change onWindowEvent(std::uint8_t windowEvent);
     bool isActive() const { return focused_ && visible_; }
 
 private:

@@ -30,6 +30,7 @@ const RecipeBook& RecipeBook::standard() {
         addObjectArt(b);
         addInterfaceArt(b);
         addIconArt(b);
+        addGateArt(b);
         return b;
     }();
     return book;

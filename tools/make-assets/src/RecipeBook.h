@@ -44,5 +44,6 @@ void addSceneArt(RecipeBook& book);
 void addObjectArt(RecipeBook& book);
 void addInterfaceArt(RecipeBook& book);
 void addIconArt(RecipeBook& book);
+void addGateArt(RecipeBook& book);
 
 }  // namespace assets
