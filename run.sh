@@ -7,7 +7,8 @@ cd "$(dirname "$0")"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
 if { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; } && [ -x build/bin/pebblebrook ]; then
-  # A display is there: the game in a window (Escape quits, F11 full screen). Options such
+  # A display is there: the game in a window (F11 full screen; Escape and the close button
+  # ask a grown-up's question before the game ends). Options such
   # as --size 1280x853 or --fullscreen are passed on.
   exec build/bin/pebblebrook "$@"
 elif [ -x build/bin/pebblebrook-headless ]; then
@@ -50,6 +51,28 @@ elif [ -x build/bin/pebblebrook-headless ]; then
     [ -f "$dir/photo.png" ] && line="$line, final photo $dir/photo.png"
     echo "$line, trace $dir/trace.jsonl"
   done
+  # The whole game at a glance: a row for each scene, in the order a child meets them, of its
+  # key moments from the playthroughs above.
+  o=out
+  build/bin/pebblebrook-sheet out/game-sheet.png --width 240 \
+    --row $o/menu/menu-1-start.png $o/menu/menu-2-notice.png \
+    --row $o/drive-to-mall/mall-1-start.png $o/drive-to-mall/mall-2-on-the-road.png $o/drive-to-mall/mall-6-arrived.png \
+    --row $o/shopping/shopping-1-dark.png $o/shopping/shopping-2-light.png $o/shopping/shopping-3-travelling.png \
+          $o/shopping/shopping-4-burst.png $o/shopping/shopping-5-end.png \
+    --row $o/drive-home/home-1-start.png $o/drive-home/home-2-on-the-road.png $o/drive-home/home-6-arrived.png \
+    --row $o/door/door-1-start.png $o/door/door-2-opening.png $o/door/door-3-walking.png $o/door/door-4-inside.png \
+    --row $o/indoor/indoor-1-start.png $o/indoor/indoor-2-walking.png $o/indoor/indoor-3-dropped.png $o/indoor/indoor-4-end.png \
+    --row $o/selection/selection-1-choices.png $o/selection/selection-2-hand-wash.png \
+    --row $o/handwash/hand-wash-01-start.png $o/handwash/hand-wash-04-on-table.png $o/handwash/hand-wash-05-pouring.png \
+          $o/handwash/hand-wash-07-scrubbing.png $o/handwash/hand-wash-10-rubbing.png $o/handwash/hand-wash-99-done.png \
+    --row $o/machine/machine-01-start.png $o/machine/machine-03-whites-in.png $o/machine/machine-04-white-powder.png \
+          $o/machine/machine-06-whites-washing.png $o/machine/machine-10-colours-filling.png $o/machine/machine-12-done.png \
+    --row $o/drying/drying-01-start.png $o/drying/drying-03-whites-hang.png $o/drying/drying-04-all-hang.png \
+          $o/drying/drying-05-sunset.png $o/drying/drying-06-night.png $o/drying/drying-08-done.png \
+    --row $o/pressing/pressing-01-start.png $o/pressing/pressing-02-to-stand.png $o/pressing/pressing-03-steam.png \
+          $o/pressing/pressing-05-hung.png $o/pressing/pressing-06-burst.png $o/pressing/pressing-08-photo.png \
+    --row $o/photo/photo-1-finish.png $o/game-hand/photo.png $o/game-machine/photo.png \
+    2>out/game-sheet.txt && echo "The whole game at a glance: out/game-sheet.png"
   echo "Screenshots, contact sheets, photos and traces are in out/."
   if [ ${#failed[@]} -ne 0 ]; then
     echo "These playthroughs stopped early: ${failed[*]}"

@@ -16,7 +16,7 @@ packages=(
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   openjdk-17-jdk-headless
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
-  xvfb x11-apps imagemagick xfonts-base xdg-utils
+  xvfb x11-apps imagemagick xfonts-base xdg-utils xdotool libx11-dev
   desktop-file-utils appstream dpkg-dev lintian
 )
 

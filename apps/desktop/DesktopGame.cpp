@@ -282,11 +282,17 @@ void DesktopGame::askTheGrownUp(GrownUpGate::Purpose purpose, const std::string&
 {
     gate_.open(purpose, link);
     gatePressBegun_ = {};
-    engine::platformLog(engine::LogLevel::Info, "gate",
-                        purpose == GrownUpGate::Purpose::LeaveGame ? "asked before leaving the game"
-                                                                   : "asked before opening " + link);
+    logTheQuestion(purpose == GrownUpGate::Purpose::LeaveGame ? "asked before leaving the game"
+                                                              : "asked before opening " + link);
     followTheGamesPause();
     showTheGate();
+}
+
+void DesktopGame::logTheQuestion(const std::string& why)
+{
+    // The log is a grown-up's: the question may stand in it.
+    engine::platformLog(engine::LogLevel::Info, "gate",
+                        why + "; the question: " + std::to_string(gate_.left()) + " x " + std::to_string(gate_.right()));
 }
 
 void DesktopGame::pressOnTheGate(const GateView::Press& press)
@@ -299,7 +305,7 @@ void DesktopGame::pressOnTheGate(const GateView::Press& press)
     case Button::Enter: {
         const GrownUpGate::Purpose purpose = gate_.purpose();
         const GrownUpGate::Check check = gate_.submit();
-        if (check == GrownUpGate::Check::Wrong) engine::platformLog(engine::LogLevel::Info, "gate", "a wrong answer");
+        if (check == GrownUpGate::Check::Wrong) logTheQuestion("a wrong answer");
         if (check != GrownUpGate::Check::Right) break;
         if (purpose == GrownUpGate::Purpose::LeaveGame) {
             engine::platformLog(engine::LogLevel::Info, "gate", "answered: the game ends");

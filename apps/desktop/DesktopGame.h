@@ -91,6 +91,8 @@ private:
 
     // --- the grown-up's gate ---
     void askTheGrownUp(GrownUpGate::Purpose purpose, const std::string& link = {});
+    // "why; the question: 7 x 8" into the log.
+    void logTheQuestion(const std::string& why);
     // A press of one of the gate's buttons, or the key that means it.
     void pressOnTheGate(const GateView::Press& press);
     void touchTheGate(const std::vector<engine::SurfaceTouchMapper::TouchEvent>& touches);

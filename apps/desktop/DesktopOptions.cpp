@@ -11,9 +11,12 @@ const char* DesktopOptions::usage()
            "\n"
            "  --size WxH        the game's window size in pixels (default 960x640); the window\n"
            "                    itself may be resized, the game is then scaled to fit\n"
-           "  --fullscreen      start full screen (F11 switches; Escape quits)\n"
-           "  --assets DIR      asset root (default: the pack installed beside the program,\n"
-           "                    else the build's)\n"
+           "  --fullscreen      start full screen (F11 switches)
+"
+           "  --assets DIR      asset root (default: the pack installed beside the program,
+"
+           "                    else the build's)
+"
            "  --writable DIR    where settings and the photo are kept\n"
            "                    (default: $XDG_DATA_HOME/pebblebrook, else ~/.local/share/pebblebrook)\n"
            "  --script FILE     play a script of the headless runner in real time, then quit;\n"
@@ -23,6 +26,10 @@ const char* DesktopOptions::usage()
            "  --repeat-prompts on|off  the setting \"repeatPrompts\", kept: a scene says its\n"
            "                    prompt again when nothing is touched for 15 s (default on)\n"
            "  --help            this text\n"
+           "\n"
+           "Escape and the window's close button ask a grown-up's question (a multiplication)\n"
+           "before the game ends; so does every web link before it opens. A script run ends by\n"
+           "itself, and Escape ends it at once.\n"
            "\n"
            "Exit status: 0 done, 1 a failed expect-scene, 2 a bad command line or script,\n"
            "3 no window could be opened.\n";

@@ -59,7 +59,26 @@ void placeNumber(std::vector<std::string>* pictures, std::vector<float>* xs, con
     }
 }
 
+// The keypad, as on a phone: 1 2 3 / 4 5 6 / 7 8 9 / erase 0 OK; Back below it.
+constexpr float kKeyW = 110, kKeyH = 64;
+const float kColumns[] = {356, 480, 604};
+const float kRows[] = {344, 270, 196, 122};
+
 } // namespace
+
+engine::Vec2 GateView::buttonCentre(const Press& press)
+{
+    switch (press.button) {
+    case Button::Digit:
+        if (press.digit == 0) return {kColumns[1], kRows[3]};
+        return {kColumns[(press.digit - 1) % 3], kRows[(press.digit - 1) / 3]};
+    case Button::Erase: return {kColumns[0], kRows[3]};
+    case Button::Enter: return {kColumns[2], kRows[3]};
+    case Button::Back: return {480, 46};
+    case Button::None: break;
+    }
+    return {};
+}
 
 std::vector<std::string> GateView::picturePaths()
 {
@@ -101,7 +120,8 @@ std::vector<GateView::Element> GateView::layout(const GrownUpGate& gate) const
     e.push_back({kPanel, 480, 320, 600, 620, {}});
     e.push_back({kForGrownUps, 480, 598, 400, 34, {}});
     e.push_back({leaving ? kLeave : kOpenPage, 480, 552, 520, 56, {}});
-    e.push_back({kBack, 480, 46, 220, 64, {Button::Back, 0}});
+    const engine::Vec2 back = buttonCentre({Button::Back, 0});
+    e.push_back({kBack, back.x, back.y, 220, 64, {Button::Back, 0}});
 
     if (gate.screen() == Screen::Opening) {
         e.push_back({kOpening, 480, 404, 520, 36, {}});
@@ -136,20 +156,16 @@ std::vector<GateView::Element> GateView::layout(const GrownUpGate& gate) const
     }
     e.push_back({gate.lastWasWrong() ? kTryAgain : kHowTo, 480, 404, 520, 36, {}});
 
-    // The keypad, as on a phone: 1 2 3 / 4 5 6 / 7 8 9 / erase 0 OK.
-    constexpr float kKeyW = 110, kKeyH = 64;
-    const float columns[] = {356, 480, 604};
-    const float rows[] = {344, 270, 196, 122};
-    for (int d = 1; d <= 9; ++d) {
-        const float x = columns[(d - 1) % 3];
-        const float y = rows[(d - 1) / 3];
-        e.push_back({kKey, x, y, kKeyW, kKeyH, {Button::Digit, d}});
-        e.push_back({digitPicture(d), x, y + 2, kGlyphW * 0.62f, kGlyphH * 0.62f, {}});
+    for (int d = 0; d <= 9; ++d) {
+        const Press press{Button::Digit, d};
+        const engine::Vec2 at = buttonCentre(press);
+        e.push_back({kKey, at.x, at.y, kKeyW, kKeyH, press});
+        e.push_back({digitPicture(d), at.x, at.y + 2, kGlyphW * 0.62f, kGlyphH * 0.62f, {}});
     }
-    e.push_back({kKeyErase, columns[0], rows[3], kKeyW, kKeyH, {Button::Erase, 0}});
-    e.push_back({kKey, columns[1], rows[3], kKeyW, kKeyH, {Button::Digit, 0}});
-    e.push_back({digitPicture(0), columns[1], rows[3] + 2, kGlyphW * 0.62f, kGlyphH * 0.62f, {}});
-    e.push_back({kKeyEnter, columns[2], rows[3], kKeyW, kKeyH, {Button::Enter, 0}});
+    for (const Press press : {Press{Button::Erase, 0}, Press{Button::Enter, 0}}) {
+        const engine::Vec2 at = buttonCentre(press);
+        e.push_back({press.button == Button::Erase ? kKeyErase : kKeyEnter, at.x, at.y, kKeyW, kKeyH, press});
+    }
     return e;
 }
 

@@ -40,6 +40,9 @@ public:
     // The button at a point of a frame of that size (game points, origin bottom left).
     Press buttonAt(const GrownUpGate& gate, engine::Vec2 at, int frameWidth, int frameHeight) const;
 
+    // Where a button's centre lies in the 960 x 640 design (y up), when its screen shows it.
+    static engine::Vec2 buttonCentre(const Press& press);
+
     // The pictures it draws with, relative to the asset root.
     static std::vector<std::string> picturePaths();
 

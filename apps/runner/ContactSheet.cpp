@@ -37,47 +37,74 @@ engine::Frame ContactSheet::shrink(const engine::Frame& src, int width, int heig
     return out;
 }
 
+std::optional<engine::Frame> ContactSheet::thumbnail(const std::string& path, int thumbWidth)
+{
+    std::string why;
+    std::optional<engine::Frame> shot = engine::Image::loadPng(path, &why);
+    if (!shot || shot->width() <= 0 || shot->height() <= 0) {
+        engine::log("sheet: cannot read %s: %s", path.c_str(), why.c_str());
+        return std::nullopt;
+    }
+    const int h =
+        std::max(1, static_cast<int>(std::lround(static_cast<double>(thumbWidth) * shot->height() / shot->width())));
+    return shrink(*shot, thumbWidth, h);
+}
+
 engine::Frame ContactSheet::compose(const std::vector<std::string>& pngPaths)
 {
-    std::vector<engine::Frame> thumbs;
+    // Unreadable shots leave no holes: the readable ones close up in shot order.
+    std::vector<std::vector<engine::Frame>> rows;
     for (const std::string& path : pngPaths) {
-        std::string why;
-        std::optional<engine::Frame> shot = engine::Image::loadPng(path, &why);
-        if (!shot || shot->width() <= 0 || shot->height() <= 0) {
-            engine::log("sheet: cannot read %s: %s", path.c_str(), why.c_str());
-            continue;
-        }
-        const int h = std::max(1, static_cast<int>(std::lround(static_cast<double>(kThumbWidth) *
-                                                                shot->height() / shot->width())));
-        thumbs.push_back(shrink(*shot, kThumbWidth, h));
+        std::optional<engine::Frame> t = thumbnail(path, kThumbWidth);
+        if (!t) continue;
+        if (rows.empty() || rows.back().size() == static_cast<std::size_t>(kColumns)) rows.emplace_back();
+        rows.back().push_back(std::move(*t));
     }
-    if (thumbs.empty()) return {};
+    return layOut(rows, kThumbWidth);
+}
 
-    const int columns = std::min<int>(kColumns, static_cast<int>(thumbs.size()));
-    const int rows = static_cast<int>((thumbs.size() + columns - 1) / columns);
-    std::vector<int> rowHeight(rows, 0);
-    for (std::size_t i = 0; i < thumbs.size(); ++i) {
-        int& h = rowHeight[i / columns];
-        h = std::max(h, thumbs[i].height());
+engine::Frame ContactSheet::composeRows(const std::vector<std::vector<std::string>>& rowPaths, int thumbWidth)
+{
+    if (thumbWidth <= 0) return {};
+    std::vector<std::vector<engine::Frame>> rows;
+    for (const auto& paths : rowPaths) {
+        std::vector<engine::Frame> thumbs;
+        for (const std::string& path : paths) {
+            std::optional<engine::Frame> t = thumbnail(path, thumbWidth);
+            if (t) thumbs.push_back(std::move(*t));
+        }
+        if (!thumbs.empty()) rows.push_back(std::move(thumbs));
     }
+    return layOut(rows, thumbWidth);
+}
+
+engine::Frame ContactSheet::layOut(const std::vector<std::vector<engine::Frame>>& rows, int thumbWidth)
+{
+    if (rows.empty()) return {};
+    std::size_t columns = 0;
     int height = kGap;
-    for (int h : rowHeight) height += h + kGap;
-    const int width = kGap + columns * (kThumbWidth + kGap);
+    for (const auto& row : rows) {
+        columns = std::max(columns, row.size());
+        int h = 0;
+        for (const engine::Frame& t : row) h = std::max(h, t.height());
+        height += h + kGap;
+    }
+    const int width = kGap + static_cast<int>(columns) * (thumbWidth + kGap);
 
     engine::Frame sheet(width, height);
     sheet.clear(engine::Color4B{48, 48, 56, 255});
     int top = kGap;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            const std::size_t i = static_cast<std::size_t>(r * columns + c);
-            if (i >= thumbs.size()) break;
-            const engine::Frame& t = thumbs[i];
-            const int left = kGap + c * (kThumbWidth + kGap);
+    for (const auto& row : rows) {
+        int rowHeight = 0;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const engine::Frame& t = row[c];
+            const int left = kGap + static_cast<int>(c) * (thumbWidth + kGap);
             for (int y = 0; y < t.height(); ++y) {
                 std::memcpy(sheet.row(top + y) + left * 4, t.row(y), static_cast<std::size_t>(t.width()) * 4);
             }
+            rowHeight = std::max(rowHeight, t.height());
         }
-        top += rowHeight[r] + kGap;
+        top += rowHeight + kGap;
     }
     return sheet;
 }
@@ -85,6 +112,14 @@ engine::Frame ContactSheet::compose(const std::vector<std::string>& pngPaths)
 bool ContactSheet::write(const std::vector<std::string>& pngPaths, const std::string& sheetPath)
 {
     const engine::Frame sheet = compose(pngPaths);
+    if (sheet.width() == 0) return false;
+    return engine::Image::savePng(sheet, sheetPath);
+}
+
+bool ContactSheet::writeRows(const std::vector<std::vector<std::string>>& rows, int thumbWidth,
+                             const std::string& sheetPath)
+{
+    const engine::Frame sheet = composeRows(rows, thumbWidth);
     if (sheet.width() == 0) return false;
     return engine::Image::savePng(sheet, sheetPath);
 }

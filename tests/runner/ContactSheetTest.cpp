@@ -76,4 +76,39 @@ TEST(ContactSheet, ShotsSitInRowsInOrder)
     EXPECT_FALSE(ContactSheet::write({}, dir.path() + "sheet.png"));
 }
 
+TEST(ContactSheet, RowsChosenOneByOneKeepTheirOwnLines)
+{
+    // A scene a row: the rows as given, the sheet as wide as the longest; a missing picture
+    // closes up in its row, and a row with none is left out.
+    TemporaryDirectory dir("pb-sheet-rows-");
+    auto shot = [&](const std::string& name, engine::Color4B c, int w, int h) {
+        const std::string path = dir.path() + name + ".png";
+        EXPECT_TRUE(engine::Image::savePng(filled(w, h, c), path));
+        return path;
+    };
+    const engine::Color4B red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+    const std::string missing = dir.path() + "missing.png";
+    const std::vector<std::vector<std::string>> rows = {
+        {shot("a", red, 960, 640), missing, shot("b", green, 960, 640)},
+        {missing},
+        {shot("c", blue, 1920, 1080), shot("d", white, 1920, 1080), shot("e", red, 1920, 1080)},
+    };
+    const int w = 120, gap = ContactSheet::kGap;
+    const engine::Frame sheet = ContactSheet::composeRows(rows, w);
+    const int h1 = 80, h3 = 68; // 120 x 2/3 and 120 x 9/16, rounded
+    ASSERT_EQ(sheet.width(), gap + 3 * (w + gap));
+    ASSERT_EQ(sheet.height(), gap + h1 + gap + h3 + gap);
+    auto centre = [&](int col, int top, int h) { return sheet.pixel(gap + col * (w + gap) + w / 2, top + h / 2); };
+    EXPECT_EQ(centre(0, gap, h1), red);
+    EXPECT_EQ(centre(1, gap, h1), green);
+    EXPECT_EQ(centre(2, gap, h1), (engine::Color4B{48, 48, 56, 255})) << "the first row is two long";
+    const int top3 = gap + h1 + gap;
+    EXPECT_EQ(centre(0, top3, h3), blue);
+    EXPECT_EQ(centre(1, top3, h3), white);
+    EXPECT_EQ(centre(2, top3, h3), red);
+
+    EXPECT_TRUE(ContactSheet::writeRows(rows, w, dir.path() + "sheet.png"));
+    EXPECT_FALSE(ContactSheet::writeRows({{missing}}, w, dir.path() + "none.png"));
+}
+
 } // namespace
