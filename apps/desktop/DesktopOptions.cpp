@@ -11,12 +11,9 @@ const char* DesktopOptions::usage()
            "\n"
            "  --size WxH        the game's window size in pixels (default 960x640); the window\n"
            "                    itself may be resized, the game is then scaled to fit\n"
-           "  --fullscreen      start full screen (F11 switches)
-"
-           "  --assets DIR      asset root (default: the pack installed beside the program,
-"
-           "                    else the build's)
-"
+           "  --fullscreen      start full screen (F11 switches)\n"
+           "  --assets DIR      asset root (default: the pack installed beside the program,\n"
+           "                    else the build's)\n"
            "  --writable DIR    where settings and the photo are kept\n"
            "                    (default: $XDG_DATA_HOME/pebblebrook, else ~/.local/share/pebblebrook)\n"
            "  --script FILE     play a script of the headless runner in real time, then quit;\n"
