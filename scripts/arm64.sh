@@ -3,7 +3,8 @@
 # test suites for arm64 (build-arm64/), runs every suite under qemu, then plays every script
 # of scripts/play/ under qemu with the arm64 runner and natively with the x86-64 runner and
 # requires the same screenshots, written files and traces, byte for byte. Exits non-zero on
-# any failure or difference, naming it.
+# any failure or difference, naming it. Before that it compiles (no link) the sources only the
+# Android library builds for arm64, against Debian's Android headers (tests/android).
 #
 # Needs the x86-64 build first (test.sh makes it): its runner is the one compared with, and
 # its generated assets are the ones both play with. PB_X86_BUILD names that build directory
@@ -28,8 +29,10 @@ echo "== arm64: cross build =="
 # No desktop game, JNI library, benchmarks or asset generation: the suites and the runner only.
 cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPB_DESKTOP=OFF -DPB_JNI=OFF -DPB_BENCH=OFF -DPB_ASSETS=OFF \
-  -DPB_ASSET_DIR="$assets"
+  -DPB_ASSET_DIR="$assets" -DPB_ANDROID_CHECK=ON
 cmake --build build-arm64 -j "$jobs"
+echo "== arm64: the Android flavour compiles =="
+cmake --build build-arm64 -j "$jobs" --target android_compile_check
 built=$SECONDS
 
 echo "== arm64: tests under qemu =="
