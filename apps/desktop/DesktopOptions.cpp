@@ -22,6 +22,8 @@ const char* DesktopOptions::usage()
            "  --shots DIR       directory for the pictures of 'shot' (default: the working directory)\n"
            "  --repeat-prompts on|off  the setting \"repeatPrompts\", kept: a scene says its\n"
            "                    prompt again when nothing is touched for 15 s (default on)\n"
+           "  --banner N        the host reports a banner N points high (default none: the\n"
+           "                    game fills the window), for tests of the banner room\n"
            "  --help            this text\n"
            "\n"
            "Escape and the window's close button ask a grown-up's question (a multiplication)\n"

@@ -54,9 +54,11 @@ const char* HeadlessOptions::usage()
            "  --render-threads N  threads that draw each frame, 1 to 16, each a band of its\n"
            "                    rows (default: the processor's, at most 4); the pictures\n"
            "                    are the same whatever the number\n"
-           "  --auto-host       answer host messages like a device: the banner height 100\n"
-           "                    0.5 s after \"loadAdMobBanner\", \"returnFromAD\" 1 s after\n"
-           "                    \"loadAdMobInterstitial\"\n"
+           "  --auto-host       answer host messages like our hosts: the banner height 0 (no\n"
+           "                    banner) 0.5 s after \"loadAdMobBanner\", \"returnFromAD\" 1 s\n"
+           "                    after \"loadAdMobInterstitial\"\n"
+           "  --banner N        as --auto-host, with a banner N points high (0 to 1000): the\n"
+           "                    game makes room for it, for tests of the banner room\n"
            "  --repeat-prompts on|off  the setting \"repeatPrompts\" for this run: a scene\n"
            "                    says its prompt again when nothing is touched for 15 s\n"
            "                    (default: as the writable directory's settings hold it, on)\n"
@@ -73,7 +75,9 @@ const char* HeadlessOptions::usage()
            "  shot FILE.png           save the current frame\n"
            "  dump                    write every named node of the running scene to the trace\n"
            "  expect-scene NAME       fail (exit 1) unless NAME is the running scene\n"
-           "Points are in the 960 x 640 design space. A node name with blanks is quoted: @\"a b\".\n"
+           "Points are in the 960 x 640 design space of the running scene (where a banner's room\n"
+           "squeezes the scene, a point moves with its pictures). A node name with blanks is\n"
+           "quoted: @\"a b\".\n"
            "Exit status: 0 done, 1 a failed expect-scene, 2 a bad command line or script.\n";
 }
 
@@ -110,7 +114,8 @@ runner::GameSession::Config HeadlessOptions::sessionConfig(const std::string& wr
 {
     runner::GameSession::Config config = RunnerOptions::sessionConfig(writableDir);
     config.draw = draw;
-    config.autoHost = autoHost;
+    // A banner is the host's answer: asking for one answers like --auto-host.
+    config.autoHost = autoHost || banner.has_value();
     config.hasSeed = hasSeed;
     config.seed = seed;
     config.renderThreads = renderThreads;

@@ -36,6 +36,7 @@ GameSession::GameSession(const Config& config, TraceWriter& trace)
     hooks_.install();
     trace_.setClock(&GameProcess::gameTime);
     host_.setAutoAnswer(config.autoHost);
+    host_.setBannerHeight(config.bannerHeight);
     host_.setOutgoingObserver([this](const std::string& wireText) {
         json_t* f = json_object();
         json_object_set_new(f, "text", TraceWriter::text(wireText));

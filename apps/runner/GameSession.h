@@ -32,6 +32,7 @@ public:
         std::string writableDir; // ends with a separator
         bool draw = true;
         bool autoHost = false;
+        int bannerHeight = 0; // what the host's banner answer reports
         bool hasSeed = false;
         unsigned seed = 0;
         int renderThreads = 0; // 0: the engine's default

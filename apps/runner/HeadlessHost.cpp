@@ -6,21 +6,6 @@ namespace runner {
 
 namespace {
 
-struct AnswerRule {
-    const char* request;
-    const char* answer; // the whole wire text
-    double delay;
-};
-
-const AnswerRule kRules[] = {
-    // The banner is shown; its height, 100 window pixels, comes back as the payload.
-    {"loadAdMobBanner",
-     "{\"calling_method_name\":\"returnFromBanner\",\"calling_method_params\":{\"bundleid\":\"100\"}}",
-     HeadlessHost::kBannerDelay},
-    // The interstitial is shown and closed about a second later.
-    {"loadAdMobInterstitial", "{\"calling_method_name\":\"returnFromAD\"}", HeadlessHost::kInterstitialDelay},
-};
-
 // The message's name, or empty when the text is not a wire message.
 std::string messageName(const std::string& wireText)
 {
@@ -36,12 +21,17 @@ std::string messageName(const std::string& wireText)
 
 } // namespace
 
-HeadlessHost::Answer HeadlessHost::answerFor(const std::string& wireText)
+HeadlessHost::Answer HeadlessHost::answerFor(const std::string& wireText, int bannerHeight)
 {
     const std::string name = messageName(wireText);
-    for (const AnswerRule& rule : kRules) {
-        if (name == rule.request) return {rule.answer, rule.delay};
+    if (name == "loadAdMobBanner") {
+        // The banner's height comes back as the payload, as decimal text.
+        return {"{\"calling_method_name\":\"returnFromBanner\",\"calling_method_params\":{\"bundleid\":\"" +
+                    std::to_string(bannerHeight) + "\"}}",
+                kBannerDelay};
     }
+    // The interstitial is shown and closed about a second later.
+    if (name == "loadAdMobInterstitial") return {"{\"calling_method_name\":\"returnFromAD\"}", kInterstitialDelay};
     return {};
 }
 
@@ -49,7 +39,7 @@ void HeadlessHost::receive(const std::string& wireText, double now)
 {
     if (observer_) observer_(wireText);
     if (!autoAnswer_) return;
-    Answer a = answerFor(wireText);
+    Answer a = answerFor(wireText, bannerHeight_);
     if (a.wireText.empty()) return;
     pending_.push_back({now + a.delay, std::move(a.wireText)});
 }

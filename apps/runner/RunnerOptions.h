@@ -22,16 +22,19 @@ struct RunnerOptions {
     // The game's "repeatPrompts" setting for this run ("--repeat-prompts on|off"); none: as
     // stored.
     std::optional<bool> repeatPrompts;
+    // A banner this many points high ("--banner N"), for tests of the banner room: the host
+    // answers the banner request with it. None: no banner (the host answers 0).
+    std::optional<int> banner;
     bool help = false;
 
-    // Adds --assets, --writable, --script, --trace, --shots, --repeat-prompts, --help and -h to
-    // a command line.
+    // Adds --assets, --writable, --script, --trace, --shots, --repeat-prompts, --banner, --help
+    // and -h to a command line.
     // (Each runner adds --size itself, with its own words for a bad one.)
     void addTo(CommandLine& line);
     // The asset root to play with: the one given, else the installed pack beside the program,
     // else (for the build's own programs) the build's.
     std::string assetRoot() const;
-    // The session's window and folders; the rest of it keeps its defaults.
+    // The session's window, folders, prompts and banner; the rest of it keeps its defaults.
     GameSession::Config sessionConfig(const std::string& writableDir) const;
 };
 

@@ -1,5 +1,7 @@
 #include "runner/ScriptPlayer.h"
 
+#include "scene/Scene.h"
+
 #include "runner/GameSession.h"
 
 #include "NativeStartup.h"
@@ -112,6 +114,17 @@ void ScriptPlayer::now(std::function<bool()> action)
     steps_.push_back(std::move(s));
 }
 
+engine::Vec2 ScriptPlayer::scenePoint(float x, float y) const
+{
+    const engine::Vec2 design = GameSession::designToWindow(x, y);
+    // The scene's layer is what a banner's room squeezes: the point goes where the layer
+    // draws that point of its own, so a script touches the same picture with a banner or
+    // without one.
+    const engine::Scene* scene = session_.runningScene();
+    if (!scene || scene->children().empty()) return design;
+    return scene->children().front()->convertToWorldSpace(design);
+}
+
 bool ScriptPlayer::nodePoint(const ScriptCommand& cmd, engine::Vec2* at)
 {
     engine::Node* node = session_.findNode(cmd.text);
@@ -158,29 +171,29 @@ bool ScriptPlayer::expand(const ScriptCommand& cmd)
     }
     case ScriptVerb::TapPoint:
     case ScriptVerb::TapNode: {
-        engine::Vec2 p = GameSession::designToWindow(cmd.x1, cmd.y1);
+        engine::Vec2 p = scenePoint(cmd.x1, cmd.y1);
         if (cmd.verb == ScriptVerb::TapNode && !nodePoint(cmd, &p)) return false;
         stroke(p, p, 0);
         return true;
     }
     case ScriptVerb::DragPoints:
     case ScriptVerb::DragNode: {
-        engine::Vec2 from = GameSession::designToWindow(cmd.x1, cmd.y1);
+        engine::Vec2 from = scenePoint(cmd.x1, cmd.y1);
         if (cmd.verb == ScriptVerb::DragNode && !nodePoint(cmd, &from)) return false;
-        stroke(from, GameSession::designToWindow(cmd.x2, cmd.y2), cmd.moves);
+        stroke(from, scenePoint(cmd.x2, cmd.y2), cmd.moves);
         return true;
     }
     case ScriptVerb::Down:
-        touch(TouchPhase::Began, GameSession::designToWindow(cmd.x1, cmd.y1));
+        touch(TouchPhase::Began, scenePoint(cmd.x1, cmd.y1));
         return true;
     case ScriptVerb::Move:
-        touch(TouchPhase::Moved, GameSession::designToWindow(cmd.x1, cmd.y1));
+        touch(TouchPhase::Moved, scenePoint(cmd.x1, cmd.y1));
         return true;
     case ScriptVerb::Up:
-        touch(TouchPhase::Ended, GameSession::designToWindow(cmd.x1, cmd.y1));
+        touch(TouchPhase::Ended, scenePoint(cmd.x1, cmd.y1));
         return true;
     case ScriptVerb::Cancel:
-        touch(TouchPhase::Cancelled, GameSession::designToWindow(cmd.x1, cmd.y1));
+        touch(TouchPhase::Cancelled, scenePoint(cmd.x1, cmd.y1));
         return true;
     case ScriptVerb::Host:
         now([this, text = cmd.text] {

@@ -62,6 +62,9 @@ private:
     // Down at from, moves evenly to `to` (one a frame), up there.
     void stroke(engine::Vec2 from, engine::Vec2 to, int moves);
     void now(std::function<bool()> action);
+    // A design point of the running scene in window points: where the scene's layer draws it
+    // (its own point where no banner squeezes it).
+    engine::Vec2 scenePoint(float x, float y) const;
     // The window point of the named node's centre, taken when its command starts; false (the
     // failure set) when the running scene has no such node.
     bool nodePoint(const ScriptCommand& cmd, engine::Vec2* at);

@@ -85,13 +85,16 @@ TEST_F(DesktopWindowTest, PlaysAScriptThatTapsPlayAndShowsTheGamesFrameInTheWind
     ASSERT_TRUE(shotTaken);
     ASSERT_TRUE(screen.has_value()) << readText(scratch_ / "tools.log");
 
-    // The trace: the banner asked and answered on time, the music, both scenes in order.
+    // The trace: the banner asked and answered on time (no banner on the desktop: height 0, the
+    // game fills the window), the music, both scenes in order.
     const std::string t = readText(trace);
     const char* const inOrder[] = {
         "\"ev\":\"sound\",\"op\":\"music\",\"path\":\"Sounds/bg.mp3\"",
         "\"ev\":\"host-out\",\"text\":\"{\\\"calling_method_name\\\":\\\"loadAdMobBanner\\\"",
         "\"ev\":\"scene\",\"name\":\"MainMenu\"",
-        "{\"t\":0.5,\"ev\":\"host-in\",\"text\":\"{\\\"calling_method_name\\\":\\\"returnFromBanner\\\"",
+        "{\"t\":0.5,\"ev\":\"host-in\",\"text\":\"{\\\"calling_method_name\\\":\\\"returnFromBanner\\\","
+        "\\\"calling_method_params\\\":{\\\"bundleid\\\":\\\"0\\\"}}\"}",
+        "\"text\":\"scale of scene 1.000000\"",
         "\"ev\":\"scene\",\"name\":\"GamePlaySceneHomeToMall\"",
     };
     std::size_t from = 0;
@@ -124,6 +127,22 @@ TEST_F(DesktopWindowTest, PlaysAScriptThatTapsPlayAndShowsTheGamesFrameInTheWind
     for (const auto& p : {std::pair<int, int>{10, 10}, {1270, 790}, {640, 40}, {100, 400}}) {
         EXPECT_TRUE(near(at(*screen, p.first, p.second), {0, 0, 0}, 0)) << "outside the window at " << p.first << "," << p.second;
     }
+}
+
+TEST_F(DesktopWindowTest, ABannerForTestsOfTheBannerRoomSqueezesTheGame)
+{
+    VirtualDisplay x(1280, 800, scratch_ / "xvfb.log");
+    if (x.name().empty()) GTEST_SKIP() << "no virtual X display (Xvfb) on this machine";
+    const std::string s = script("short.txt", "wait 1\n");
+    const std::string trace = scratch_ / "trace.jsonl";
+    ASSERT_EQ(run({PB_DESKTOP_BIN, "--banner", "100", "--script", s, "--trace", trace, "--writable", scratch_ / "writable",
+                   "--assets", PB_ASSET_DIR},
+                  gameEnv(x.name()), scratch_ / "desktop.log"),
+              0)
+        << readText(scratch_ / "desktop.log");
+    const std::string t = readText(trace);
+    EXPECT_NE(t.find("{\\\"bundleid\\\":\\\"100\\\"}"), std::string::npos) << t;
+    EXPECT_NE(t.find("\"text\":\"scale of scene 0.843750\""), std::string::npos) << t;
 }
 
 TEST_F(DesktopWindowTest, FullScreenScalesTheFrameToFitWithBars)
@@ -170,6 +189,7 @@ TEST_F(DesktopWindowTest, ExitStatusesSayHowTheRunEnded)
         {"help", {"--help"}, false, 0, "--fullscreen"},
         {"a bad size", {"--size", "10x10"}, false, 2, "bad size"},
         {"an unknown option", {"--frobnicate"}, false, 2, "unknown option"},
+        {"a banner that is no height", {"--banner", "tall"}, false, 2, "--banner"},
         {"a bad script is refused before any window opens", {"--script", bad}, false, 2, "bad.txt:2"},
         {"no display at all", {}, false, 3, "cannot"},
         {"a failed expectation", {"--script", wrong}, true, 1, "expected the scene GamePlaySceneDrying"},

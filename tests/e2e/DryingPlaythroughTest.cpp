@@ -34,9 +34,10 @@ struct Played {
     std::map<std::string, DumpedNode> lastDump;
 };
 
-Played play(const char* script, const runner::TemporaryDirectory& dir)
+Played play(const char* script, const runner::TemporaryDirectory& dir,
+            trace_reader::PlayOptions options = trace_reader::kWritable)
 {
-    const trace_reader::ScriptRun run = trace_reader::playScript(script, dir.path(), trace_reader::kWritable);
+    const trace_reader::ScriptRun run = trace_reader::playScript(script, dir.path(), options);
     EXPECT_EQ(run.status, 0) << runner_process::tail(run.errors);
 
     Played p;
@@ -157,7 +158,7 @@ TEST(DryingPlaythrough, BothWholeGamesPlayTheLineUnderTheBanner)
     for (const auto& g : games) {
         SCOPED_TRACE(g.script);
         runner::TemporaryDirectory dir("pb-drying-game-");
-        const Played p = play(g.script, dir);
+        const Played p = play(g.script, dir, trace_reader::withBanner(trace_reader::kWritable));
         const auto line = std::find(p.scenes.begin(), p.scenes.end(), kScene);
         ASSERT_NE(line, p.scenes.end());
         ASSERT_NE(line, p.scenes.begin());

@@ -28,12 +28,12 @@ struct Played {
     int shots = 0;
 };
 
-Played play(const char* script)
+Played play(const char* script, trace_reader::PlayOptions options = {})
 {
     Played p;
     runner::TemporaryDirectory dir("pb-handwash-");
     // Only the trace and the pictures matter: frames between the pictures are not drawn.
-    const trace_reader::ScriptRun run = trace_reader::playScript(script, dir.path());
+    const trace_reader::ScriptRun run = trace_reader::playScript(script, dir.path(), options);
     EXPECT_EQ(run.status, 0) << runner_process::tail(run.errors);
 
     trace_reader::forEachEvent(run.trace, [&](const json_t* o, const std::string& ev) {
@@ -142,7 +142,7 @@ TEST_F(HandWashPlaythrough, EndsWithEveryGarmentRinsedInItsSlotAndTheNextButtonP
 // The whole game washed by hand: the banner of 100 pixels squeezes the scene to 540/640.
 TEST(WholeGameByHand, WashesAllTenAndGoesOnToTheDryingLine)
 {
-    const Played p = play("game-hand.txt");
+    const Played p = play("game-hand.txt", trace_reader::withBanner({}));
     const auto at = std::find(p.scenes.begin(), p.scenes.end(), "GamePlaySceneHandWash");
     ASSERT_NE(at, p.scenes.end());
     ASSERT_NE(at + 1, p.scenes.end());

@@ -28,9 +28,9 @@ struct Played {
     std::map<std::string, DumpedNode> lastDump;
 };
 
-Played play(const char* script, const runner::TemporaryDirectory& dir)
+Played play(const char* script, const runner::TemporaryDirectory& dir, trace_reader::PlayOptions options = {})
 {
-    const trace_reader::ScriptRun run = trace_reader::playScript(script, dir.path());
+    const trace_reader::ScriptRun run = trace_reader::playScript(script, dir.path(), options);
     EXPECT_EQ(run.status, 0) << runner_process::tail(run.errors);
 
     Played p;
@@ -179,7 +179,7 @@ TEST(MachinePlaythrough, AGarmentLetGoInTheWrongBasketPulsesThereAndThePlayGoesO
 TEST(MachinePlaythrough, TheWholeGameWashesBothLoadsUnderTheBanner)
 {
     runner::TemporaryDirectory dir("pb-machine-game-");
-    const Played p = play("game-machine.txt", dir);
+    const Played p = play("game-machine.txt", dir, trace_reader::withBanner({}));
     const auto machine = std::find(p.scenes.begin(), p.scenes.end(), "GamePlaySceneWashingMachine");
     ASSERT_NE(machine, p.scenes.end());
     ASSERT_NE(machine + 1, p.scenes.end());

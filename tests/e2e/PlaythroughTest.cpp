@@ -30,6 +30,8 @@ struct Playthrough {
     std::vector<std::string> hostIn;  // callback names, in order among the incoming messages
     std::vector<std::string> settings; // "key=value" set at some point
     int shots;                          // pictures written
+    trace_reader::PlayOptions options;  // the host's answers
+    const char* name;                   // the test's name
 };
 
 const char* kWelcome = "effect Sounds/main-page/welcome.mp3";
@@ -44,14 +46,26 @@ std::vector<std::string> wholeGame(const char* washScene)
             "GamePlayScenePressing",   "SavePhotoScene",     "MainMenu"};
 }
 
+// With a banner the menu learns its height; with the desktop's answers it learns there is none.
 const Playthrough kPlaythroughs[] = {
+    {"menu.txt",
+     {"MainMenu"},
+     {kMusic, kWelcome},
+     {"loadAdMobBanner", "loadMoreApp"},
+     {},
+     {"firstLaunchDone=true"},
+     3,
+     {},
+     "menu"},
     {"menu.txt",
      {"MainMenu"},
      {kMusic, kWelcome},
      {"loadAdMobBanner", "loadMoreApp"},
      {"returnFromBanner"},
      {"firstLaunchDone=true", "adData=100", "scaleY=true"},
-     3},
+     3,
+     trace_reader::withBanner({}),
+     "menu_banner"},
     {"game-hand.txt",
      wholeGame("GamePlaySceneHandWash"),
      {kMusic, kWelcome, "effect Sounds/Selection.mp3", "effect Sounds/select-2.mp3",
@@ -59,15 +73,19 @@ const Playthrough kPlaythroughs[] = {
      {"loadAdMobBanner", "loadAdMob", "loadAdMobInterstitial", "savePhoto"},
      {"returnFromBanner"},
      {"adData=100", "scaleY=true"},
-     4},
+     4,
+     trace_reader::withBanner({}),
+     "game_hand_banner"},
     {"game-machine.txt",
      wholeGame("GamePlaySceneWashingMachine"),
      {kMusic, kWelcome, "effect Sounds/Selection.mp3", "effect Sounds/select-2.mp3",
       "effect Sounds/selection-scene/machine-wash.mp3", "effect Sounds/Completion Sound magical_stars.mp3"},
      {"loadAdMobBanner", "loadAdMob", "loadAdMobInterstitial", "savePhoto"},
-     {"returnFromBanner"},
-     {"adData=100", "scaleY=true"},
-     4},
+     {"returnFromBanner", "returnFromAD"},
+     {"adData=0", "scaleY=true"},
+     4,
+     {false, true, -1, true},
+     "game_machine_desktop_host"},
 };
 
 void PrintTo(const Playthrough& p, std::ostream* os) { *os << p.script; }
@@ -89,7 +107,7 @@ TEST_P(PlaythroughScript, PlaysToTheEndWithTheExpectedTrace)
 {
     const Playthrough& p = GetParam();
     runner::TemporaryDirectory dir("pb-play-");
-    const trace_reader::ScriptRun run = trace_reader::playScript(p.script, dir.path());
+    const trace_reader::ScriptRun run = trace_reader::playScript(p.script, dir.path(), p.options);
     ASSERT_EQ(run.status, 0) << runner_process::tail(run.errors);
 
     std::vector<std::string> scenes, sounds, hostOut, hostIn, settings;
@@ -126,6 +144,6 @@ TEST_P(PlaythroughScript, PlaysToTheEndWithTheExpectedTrace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, PlaythroughScript, ::testing::ValuesIn(kPlaythroughs),
-                         [](const auto& info) { return trace_reader::testNameOf(info.param.script); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -42,11 +42,12 @@ struct Played {
     std::map<std::string, DumpedNode> lastDump; // the room's
 };
 
-Played play(const std::string& script, const runner::TemporaryDirectory& dir)
+Played play(const std::string& script, const runner::TemporaryDirectory& dir,
+            trace_reader::PlayOptions options = trace_reader::kWritable)
 {
     // Only the trace and the files matter here, so frames are not drawn (shots and the camera's
     // picture still are): the whole game stays quick under the sanitizers.
-    const trace_reader::ScriptRun run = trace_reader::playScript(script, dir.path(), trace_reader::kWritable);
+    const trace_reader::ScriptRun run = trace_reader::playScript(script, dir.path(), options);
     EXPECT_EQ(run.status, 0) << runner_process::tail(run.errors);
 
     Played p;
@@ -169,7 +170,7 @@ TEST(PressingPlaythrough, IronsAndHangsEveryGarmentThenTakesThePhoto)
 void expectTheWholeLoop(const char* script, const char* wash)
 {
     runner::TemporaryDirectory dir("pb-pressing-game-");
-    const Played p = play(script, dir);
+    const Played p = play(script, dir, trace_reader::withBanner(trace_reader::kWritable));
     const auto room = std::find(p.scenes.begin(), p.scenes.end(), kRoom);
     ASSERT_NE(room, p.scenes.end());
     ASSERT_GE(room - p.scenes.begin(), 2);

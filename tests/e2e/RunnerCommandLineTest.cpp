@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -118,12 +119,12 @@ TEST_P(MenuAtWindowSize, PlaysAndShootsAtTheWindowSize)
     TemporaryDirectory dir("pb-size-");
     std::vector<std::string> args = {"--script", std::string(PB_SOURCE_DIR) + "/scripts/play/menu.txt", "--size",
                                      s.size, "--trace", dir.path() + "t.jsonl", "--shots", dir.path() + "shots",
-                                     "--sheet", dir.path() + "sheet.png", "--assets", PB_ASSET_DIR};
+                                     "--sheet", dir.path() + "sheet.png", "--assets", PB_ASSET_DIR, "--banner", "100"};
     if (!s.draw) args.push_back("--no-draw");
     const int status = runner_process::run(args, dir.path() + "err.txt");
     ASSERT_EQ(status, 0) << runner_process::tail(readAll(dir.path() + "err.txt"));
 
-    for (const char* shot : {"menu-1-start.png", "menu-2-notice.png", "menu-3-banner.png"}) {
+    for (const char* shot : {"menu-1-start.png", "menu-2-notice.png", "menu-3-links-sent.png"}) {
         SCOPED_TRACE(shot);
         const std::optional<engine::Frame> f = engine::Image::loadPng(dir.path() + "shots/" + shot);
         ASSERT_TRUE(f.has_value());
@@ -134,9 +135,12 @@ TEST_P(MenuAtWindowSize, PlaysAndShootsAtTheWindowSize)
         EXPECT_GT(mid.r + mid.g + mid.b, 0);
     }
     EXPECT_TRUE(engine::Image::loadPng(dir.path() + "sheet.png").has_value());
-    // The banner room is worked out from this window's height.
+    // The banner room is worked out from this window's height: 100 of its points.
     const std::string trace = readAll(dir.path() + "t.jsonl");
     EXPECT_NE(trace.find("device scene height " + std::to_string(s.height)), std::string::npos);
+    char scale[64];
+    std::snprintf(scale, sizeof scale, "scale of scene %f", 1.0 - 100.0 / s.height);
+    EXPECT_NE(trace.find(scale), std::string::npos) << scale;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MenuAtWindowSize,
@@ -148,32 +152,56 @@ INSTANTIATE_TEST_SUITE_P(Windows, MenuAtWindowSize,
                              return std::string(info.param.size) + (info.param.draw ? "" : "_no_draw");
                          });
 
-TEST(RunnerCommandLine, TheDeviceLikeHostAnswersTheBannerAfterHalfASecond)
+TEST(RunnerCommandLine, TheHostAnswersTheBannerAfterHalfASecondWithNoBannerUnlessOneIsAskedFor)
 {
-    TemporaryDirectory dir("pb-auto-");
-    const std::string trace = dir.path() + "t.jsonl";
-    ASSERT_EQ(runner_process::run({"--script", writeScript(dir, "s.txt", "wait 1\n"), "--trace", trace, "--no-draw",
-                                   "--auto-host"},
-                                  dir.path() + "err.txt"),
-              0);
-    double requestAt = -1, answerAt = -1, scaleYAt = -1;
-    std::ifstream in(trace);
-    for (std::string line; std::getline(in, line);) {
-        json_error_t err;
-        json_t* o = json_loads(line.c_str(), 0, &err);
-        ASSERT_NE(o, nullptr);
-        const double t = json_number_value(json_object_get(o, "t"));
-        const std::string ev = str(o, "ev");
-        const std::string name = runner_process::messageName(str(o, "text"));
-        if (ev == "host-out" && name == "loadAdMobBanner") requestAt = t;
-        if (ev == "host-in" && name == "returnFromBanner") answerAt = t;
-        if (ev == "setting" && str(o, "key") == "scaleY") scaleYAt = t;
-        json_decref(o);
+    // --auto-host answers like the desktop: there is no banner, and the game fills the window;
+    // --banner N reports one N points high, and the scene makes room for it.
+    const struct {
+        std::vector<std::string> args;
+        const char* height;
+        const char* scale;
+    } cases[] = {
+        {{"--auto-host"}, "0", "scale of scene 1.000000"},
+        {{"--banner", "100"}, "100", "scale of scene 0.843750"},
+        {{"--auto-host", "--banner", "60"}, "60", "scale of scene 0.906250"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        TemporaryDirectory dir("pb-auto-");
+        const std::string trace = dir.path() + "t.jsonl";
+        std::vector<std::string> args = {"--script", writeScript(dir, "s.txt", "wait 1\n"), "--trace", trace, "--no-draw"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        ASSERT_EQ(runner_process::run(args, dir.path() + "err.txt"), 0);
+        double requestAt = -1, answerAt = -1, scaleYAt = -1;
+        std::string answer;
+        std::ifstream in(trace);
+        for (std::string line; std::getline(in, line);) {
+            json_error_t err;
+            json_t* o = json_loads(line.c_str(), 0, &err);
+            ASSERT_NE(o, nullptr);
+            const double t = json_number_value(json_object_get(o, "t"));
+            const std::string ev = str(o, "ev");
+            const std::string name = runner_process::messageName(str(o, "text"));
+            if (ev == "host-out" && name == "loadAdMobBanner") requestAt = t;
+            if (ev == "host-in" && name == "returnFromBanner") {
+                answerAt = t;
+                answer = str(o, "text");
+            }
+            if (ev == "setting" && str(o, "key") == "scaleY") scaleYAt = t;
+            json_decref(o);
+        }
+        EXPECT_DOUBLE_EQ(requestAt, 0.0);
+        EXPECT_DOUBLE_EQ(answerAt, 0.5);
+        EXPECT_NE(answer.find(std::string("{\"bundleid\":\"") + c.height + "\"}"), std::string::npos) << answer;
+        // The answer runs on the menu at the next frame.
+        EXPECT_NEAR(scaleYAt, 0.5, 1.0 / 60 + 1e-9);
+        EXPECT_NE(readAll(trace).find(c.scale), std::string::npos);
     }
-    EXPECT_DOUBLE_EQ(requestAt, 0.0);
-    EXPECT_DOUBLE_EQ(answerAt, 0.5);
-    // The answer runs on the menu at the next frame.
-    EXPECT_NEAR(scaleYAt, 0.5, 1.0 / 60 + 1e-9);
+    // A height that is not one is refused before the game starts.
+    TemporaryDirectory dir("pb-auto-");
+    for (const char* bad : {"-1", "1001", "ten", ""}) {
+        EXPECT_EQ(runner_process::run({"--banner", bad}, dir.path() + "err.txt"), 2) << bad;
+    }
 }
 
 TEST(RunnerCommandLine, SettingsPersistInTheWritableDirectoryAndNowhereElse)

@@ -26,11 +26,11 @@ struct Played {
 };
 
 // Plays a script of scripts/play/, keeping the last dump of each scene.
-Played play(const char* script)
+Played play(const char* script, trace_reader::PlayOptions options = {})
 {
     Played p;
     runner::TemporaryDirectory dir("pb-shopping-");
-    const trace_reader::ScriptRun run = trace_reader::playScript(script, dir.path());
+    const trace_reader::ScriptRun run = trace_reader::playScript(script, dir.path(), options);
     EXPECT_EQ(run.status, 0) << runner_process::tail(run.errors);
 
     trace_reader::forEachEvent(run.trace, [&](const json_t* o, const std::string& ev) {
@@ -167,7 +167,7 @@ TEST(WholeGameShoppingTrip, BuysEverythingAndUnpacksOnBothWays)
 {
     for (const char* script : {"game-hand.txt", "game-machine.txt"}) {
         SCOPED_TRACE(script);
-        const Played p = play(script);
+        const Played p = play(script, trace_reader::withBanner({}));
         EXPECT_EQ(after(p, "GamePlaySceneBabyShopping"), "GamePlaySceneMallToHome");
         EXPECT_EQ(after(p, "GamePlaySceneInDoor"), "GamePlaySceneSelection");
         expectSevenPurchases(p);

@@ -19,7 +19,16 @@ namespace trace_reader {
 struct PlayOptions {
     bool writable = false; // the play folder is also the game's writable directory
     bool shots = true;     // pictures go to the play folder's "shots"
+    int banner = -1;       // the host reports a banner this high (--banner); none when negative
+    bool autoHost = false; // the host answers like the desktop's (--auto-host)
 };
+// The banner of the tests of the banner room, 100 points high.
+constexpr int kTestBanner = 100;
+inline constexpr PlayOptions withBanner(PlayOptions o)
+{
+    o.banner = kTestBanner;
+    return o;
+}
 inline constexpr PlayOptions kWritable{true, true};
 inline constexpr PlayOptions kWritableWithoutShots{true, false};
 
@@ -30,7 +39,8 @@ struct ScriptRun {
 };
 
 // Runs scripts/play/<script> without drawing frames (shots are still drawn), the trace and the
-// runner's standard error in dir (a folder path ending in '/').
+// runner's standard error in dir (a folder path ending in '/'). The host answers only the
+// script's host lines unless the options ask for a banner or the desktop's answers.
 inline ScriptRun playScript(const std::string& script, const std::string& dir, PlayOptions options = {})
 {
     ScriptRun run;
@@ -39,6 +49,8 @@ inline ScriptRun playScript(const std::string& script, const std::string& dir, P
                                   run.trace,  "--assets", PB_ASSET_DIR, "--no-draw"};
     if (options.writable) args.insert(args.end(), {"--writable", dir});
     if (options.shots) args.insert(args.end(), {"--shots", dir + "shots"});
+    if (options.banner >= 0) args.insert(args.end(), {"--banner", std::to_string(options.banner)});
+    if (options.autoHost) args.push_back("--auto-host");
     run.status = runner_process::run(args, dir + "stderr.txt");
     run.errors = runner_process::readAll(dir + "stderr.txt");
     return run;

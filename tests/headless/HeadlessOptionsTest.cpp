@@ -56,6 +56,14 @@ TEST(HeadlessOptions, DefaultsAndEveryOption)
     ASSERT_TRUE(parse({"--repeat-prompts", "on"}, &on, &error)) << error;
     EXPECT_EQ(on.repeatPrompts, true);
 
+    // A banner is the host's answer: it answers like --auto-host, with that height.
+    EXPECT_TRUE(d.sessionConfig("w/").bannerHeight == 0 && !d.sessionConfig("w/").autoHost);
+    HeadlessOptions banner;
+    ASSERT_TRUE(parse({"--banner", "100"}, &banner, &error)) << error;
+    EXPECT_TRUE(banner.sessionConfig("w/").autoHost);
+    EXPECT_EQ(banner.sessionConfig("w/").bannerHeight, 100);
+    EXPECT_EQ(o.sessionConfig("w/").bannerHeight, 0) << "--auto-host alone: no banner";
+
     HeadlessOptions h;
     ASSERT_TRUE(parse({"--help"}, &h, &error));
     EXPECT_TRUE(h.help);

@@ -1,5 +1,6 @@
-// The headless host: it hears every message and, when asked to, answers like a device after
-// a delay of game time, never from inside the request.
+// The headless host: it hears every message and, when asked to, answers like our hosts after
+// a delay of game time, never from inside the request: no banner (height 0) unless a test of
+// the banner room gives it one.
 #include "runner/HeadlessHost.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@ const char* kBannerRequest =
     "{\"calling_method_name\":\"loadAdMobBanner\",\"calling_method_params\":{\"bundleid\":\"loadADMob\"}}";
 const char* kInterstitialRequest =
     "{\"calling_method_name\":\"loadAdMobInterstitial\",\"calling_method_params\":{\"bundleid\":\"loadADMob\"}}";
+const char* kNoBanner =
+    "{\"calling_method_name\":\"returnFromBanner\",\"calling_method_params\":{\"bundleid\":\"0\"}}";
 const char* kBannerAnswer =
     "{\"calling_method_name\":\"returnFromBanner\",\"calling_method_params\":{\"bundleid\":\"100\"}}";
 const char* kAdAnswer = "{\"calling_method_name\":\"returnFromAD\"}";
@@ -20,24 +23,27 @@ TEST(HeadlessHost, DeviceAnswersByMessage)
 {
     const struct {
         const char* request;
+        int banner;
         const char* answer; // "" for none
         double delay;
     } cases[] = {
-        {kBannerRequest, kBannerAnswer, 0.5},
-        {kInterstitialRequest, kAdAnswer, 1.0},
+        {kBannerRequest, 0, kNoBanner, 0.5},
+        {kBannerRequest, 100, kBannerAnswer, 0.5},
+        {kInterstitialRequest, 0, kAdAnswer, 1.0},
+        {kInterstitialRequest, 100, kAdAnswer, 1.0},
         // Member order is not significant.
-        {"{\"calling_method_params\":{},\"calling_method_name\":\"loadAdMobBanner\"}", kBannerAnswer, 0.5},
-        {"{\"calling_method_name\":\"loadAdMob\"}", "", 0},
-        {"{\"calling_method_name\":\"loadMoreApp\",\"calling_method_params\":{\"bundleid\":\"https://x\"}}", "", 0},
-        {"{\"calling_method_name\":\"savePhoto\"}", "", 0},
-        {"{\"calling_method_name\":\"LOADADMOBBANNER\"}", "", 0},
-        {"{\"calling_method_name\":42}", "", 0},
-        {"not json", "", 0},
-        {"", "", 0},
+        {"{\"calling_method_params\":{},\"calling_method_name\":\"loadAdMobBanner\"}", 100, kBannerAnswer, 0.5},
+        {"{\"calling_method_name\":\"loadAdMob\"}", 0, "", 0},
+        {"{\"calling_method_name\":\"loadMoreApp\",\"calling_method_params\":{\"bundleid\":\"https://x\"}}", 0, "", 0},
+        {"{\"calling_method_name\":\"savePhoto\"}", 0, "", 0},
+        {"{\"calling_method_name\":\"LOADADMOBBANNER\"}", 100, "", 0},
+        {"{\"calling_method_name\":42}", 0, "", 0},
+        {"not json", 0, "", 0},
+        {"", 0, "", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.request);
-        const HeadlessHost::Answer a = HeadlessHost::answerFor(c.request);
+        const HeadlessHost::Answer a = HeadlessHost::answerFor(c.request, c.banner);
         EXPECT_EQ(a.wireText, c.answer);
         if (*c.answer) {
             EXPECT_DOUBLE_EQ(a.delay, c.delay);
@@ -51,6 +57,7 @@ TEST(HeadlessHost, AnswersWaitForTheirGameTimeInOrder)
     std::vector<std::string> heard;
     host.setOutgoingObserver([&](const std::string& t) { heard.push_back(t); });
     host.setAutoAnswer(true);
+    host.setBannerHeight(100);
 
     host.receive(kInterstitialRequest, 0.0); // due at 1.0
     host.receive(kBannerRequest, 0.25);      // due at 0.75

@@ -77,6 +77,34 @@ TEST(RunnerOptions, TheSharedOptionsAndTheirDefaults)
     EXPECT_EQ(c.height, 720);
     EXPECT_EQ(c.assetRoot, "a");
     EXPECT_EQ(c.writableDir, "data/");
+    EXPECT_EQ(c.bannerHeight, 0) << "no banner unless one is asked for";
+}
+
+TEST(RunnerOptions, ABannerForTestsOfTheBannerRoomIsAHeightFrom0To1000Points)
+{
+    const struct {
+        const char* value;
+        bool ok;
+        int height;
+    } cases[] = {
+        {"100", true, 100}, {"0", true, 0},   {"1000", true, 1000}, {"0100", true, 100}, {"1001", false, 0},
+        {"-1", false, 0},   {"1e2", false, 0}, {"ten", false, 0},    {"10000", false, 0}, {" 1", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        RunnerOptions o;
+        CommandLine line;
+        o.addTo(line);
+        std::string error;
+        EXPECT_EQ(read(line, {"--banner", c.value}, &error), c.ok) << error;
+        if (c.ok) {
+            EXPECT_EQ(o.banner, c.height);
+            EXPECT_EQ(o.sessionConfig("d/").bannerHeight, c.height);
+        } else {
+            EXPECT_FALSE(o.banner.has_value());
+            EXPECT_EQ(error, std::string("--banner: '") + c.value + "' is not a height in points from 0 to 1000");
+        }
+    }
 }
 
 TEST(CommandLine, FlagsSetTheirValueAndALaterValueWins)
