@@ -161,6 +161,24 @@ protected:
         if (!a || !b) return false;
         return a->width() != b->width() || std::memcmp(a->data(), b->data(), static_cast<std::size_t>(a->width()) * a->height() * 4) != 0;
     }
+    // The question shows in the log a moment before its first frame reaches the screen, later
+    // still on a busy machine: the window comes to a standstill within a few seconds. A game
+    // that plays on never does, its menu moving every frame.
+    bool comesToAStandstill()
+    {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            if (!pictureMoves()) return true;
+        }
+        return false;
+    }
+    // After the question, the game's next frames reach the screen within a few seconds.
+    bool movesAgain()
+    {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            if (pictureMoves()) return true;
+        }
+        return false;
+    }
     bool stillRunning()
     {
         int status = 0;
@@ -187,7 +205,7 @@ TEST_F(GrownUpGateWindowTest, MoreGamesOpensItsPageOnlyAfterTheRightAnswer)
     // The more-games button, at the menu's lower left.
     click(79.5f, 60);
     const Question first = waitForQuestion("asked before opening https://");
-    EXPECT_FALSE(pictureMoves()) << "the game stands still under the question";
+    EXPECT_TRUE(comesToAStandstill()) << "the game stands still under the question";
     EXPECT_TRUE(waitForText(trace_, "\"op\":\"pause\"", 5)) << "its sound paused";
 
     // A wrong answer: a new question, and nothing opened.
@@ -204,7 +222,7 @@ TEST_F(GrownUpGateWindowTest, MoreGamesOpensItsPageOnlyAfterTheRightAnswer)
     const std::string opened = readText(scratch_ / "opened.txt");
     EXPECT_EQ(std::count(opened.begin(), opened.end(), '\n'), 1) << opened;
     EXPECT_TRUE(waitForText(trace_, "\"op\":\"resume\"", 5)) << "its sound back";
-    EXPECT_TRUE(pictureMoves()) << "the game plays again";
+    EXPECT_TRUE(movesAgain()) << "the game plays again";
 
     // Leaving takes the question too; answered, the game ends well.
     keys({"Escape"});
@@ -219,11 +237,11 @@ TEST_F(GrownUpGateWindowTest, EscapeAndTheCloseButtonAskBeforeTheGameEndsAndBack
     startGame();
     keys({"Escape"});
     const Question first = waitForQuestion("asked before leaving the game");
-    EXPECT_FALSE(pictureMoves());
+    EXPECT_TRUE(comesToAStandstill());
     // Enter with nothing typed changes nothing; Back returns to the game.
     keys({"Return"});
     clickOnTheGate(GateView::Button::Back);
-    EXPECT_TRUE(pictureMoves()) << "Back: the game plays on";
+    EXPECT_TRUE(movesAgain()) << "Back: the game plays on";
     EXPECT_TRUE(stillRunning());
 
     // Still playing: the play button starts the drive to the mall.
@@ -235,7 +253,7 @@ TEST_F(GrownUpGateWindowTest, EscapeAndTheCloseButtonAskBeforeTheGameEndsAndBack
     const Question again = waitForQuestion("asked before leaving the game");
     EXPECT_NE(again.answer(), first.answer()) << "never the same question twice running";
     keys({"Escape"});
-    EXPECT_TRUE(pictureMoves());
+    EXPECT_TRUE(movesAgain());
 
     // The close button asks the same; a wrong answer keeps the game, the right one ends it.
     pressTheCloseButton();
@@ -263,9 +281,9 @@ TEST_F(GrownUpGateWindowTest, SaysSoInTheWindowWhenNoBrowserCanOpenThePage)
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const auto shown = screenshot(display_->name(), "no-browser");
     ASSERT_TRUE(shown.has_value());
-    EXPECT_FALSE(pictureMoves());
+    EXPECT_TRUE(comesToAStandstill());
     clickOnTheGate(GateView::Button::Back);
-    EXPECT_TRUE(pictureMoves());
+    EXPECT_TRUE(movesAgain());
     EXPECT_TRUE(stillRunning());
 
     pressTheCloseButton();
