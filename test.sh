@@ -38,9 +38,9 @@ tests/fuzz/run-fuzzers.sh build-fuzz "${PB_FUZZ_SECONDS:-30}"
 echo "== tests under the sanitizers =="
 (cd build-asan && ctest --output-on-failure -j "$jobs" --timeout 600)
 echo "== the portable lanes =="
-# The drawing every processor but x86 takes, four pixels at a time through the generic vector
-# forms, built on x86 too: the render, scene and director suites must pass with it, and the
-# drawing library must hold no AVX2 code.
+# The drawing every processor but x86 takes, four and eight pixels at a time through the
+# generic vector forms, built on x86 too: the render, scene and director suites must pass with
+# it, and the drawing library must hold no AVX2 code.
 cmake -S . -B build-portable -DCMAKE_BUILD_TYPE=Release -DPB_PORTABLE_LANES=ON -DPB_DESKTOP=OFF -DPB_JNI=OFF \
   -DPB_BENCH=OFF -DPB_ASSETS=OFF -DPB_ASSET_DIR="$PWD/build/assets"
 cmake --build build-portable -j "$jobs" --target engine_render_tests engine_scene_tests engine_director_tests

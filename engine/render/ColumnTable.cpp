@@ -51,15 +51,16 @@ void buildShuffles(int textureWidth, ColumnTable& t)
 // four at a time: the same steps in the same order, so the same roundings.
 PB_WIDE void tapsWide(const TexelMap& map, int lo, int count, int32_t* taps)
 {
-    const __m256d xPx = _mm256_set1_pd(map.xPx), x0 = _mm256_set1_pd(map.x0);
-    const __m256d minX = _mm256_set1_pd(map.minX), maxX = _mm256_set1_pd(map.maxX);
-    const __m256d scale = _mm256_set1_pd(256.0), half = _mm256_set1_pd(0.5), four = _mm256_set1_pd(4.0);
-    __m256d column = _mm256_setr_pd(lo, lo + 1.0, lo + 2.0, lo + 3.0);
+    const wide::Doubles xPx = wide::Doubles{} + map.xPx, x0 = wide::Doubles{} + map.x0;
+    const wide::Doubles minX = wide::Doubles{} + map.minX, maxX = wide::Doubles{} + map.maxX;
+    wide::Doubles column{lo + 0.0, lo + 1.0, lo + 2.0, lo + 3.0};
     for (int j = 0; j < count; j += 4) {
-        const __m256d v = _mm256_min_pd(_mm256_max_pd(_mm256_add_pd(_mm256_mul_pd(xPx, column), x0), minX), maxX);
-        const __m128i q = _mm256_cvttpd_epi32(_mm256_add_pd(_mm256_mul_pd(v, scale), half));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(taps + j), q);
-        column = _mm256_add_pd(column, four);
+        wide::Doubles v = xPx * column + x0;
+        v = v > minX ? v : minX;
+        v = v < maxX ? v : maxX;
+        const wide::Ints q = wide::truncated(v * 256.0 + 0.5);
+        std::memcpy(taps + j, &q, sizeof q);
+        column += 4.0;
     }
 }
 
@@ -68,58 +69,51 @@ PB_WIDE void tapsWide(const TexelMap& map, int lo, int count, int32_t* taps)
 // the first n step one texel at a time with weight 0.
 PB_WIDE bool columnsWide(int32_t* offset, uint16_t* weight, int n, int padded, int textureWidth, bool pairs)
 {
-    const __m128i first = _mm_set1_epi32(offset[0] >> 8);
-    const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
-    const __m128i byte = _mm_set1_epi32(255), count = _mm_set1_epi32(n);
+    typedef uint16_t Weights __attribute__((vector_size(8)));
+    const int32_t first = offset[0] >> 8;
+    const wide::Ints lanes{0, 1, 2, 3};
     // A texel pair never reaches past the row: the last texel is read as the right of a pair.
-    const __m128i lastLeft = _mm_set1_epi32(textureWidth - 2), all = _mm_set1_epi32(256);
-    __m128i broken = _mm_setzero_si128();
+    const int32_t lastLeft = textureWidth - 2;
+    wide::Ints broken{};
     for (int j = 0; j < padded; j += 4) {
-        const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(offset + j));
-        __m128i index = _mm_srai_epi32(q, 8), w = _mm_and_si128(q, byte);
-        const __m128i column = _mm_add_epi32(lanes, _mm_set1_epi32(j));
-        const __m128i counted = _mm_cmpgt_epi32(count, column);
-        const __m128i stepped = _mm_and_si128(_mm_cmpeq_epi32(w, _mm_setzero_si128()),
-                                              _mm_cmpeq_epi32(index, _mm_add_epi32(first, column)));
-        broken = _mm_or_si128(broken, _mm_andnot_si128(stepped, counted));
+        wide::Ints q;
+        std::memcpy(&q, offset + j, sizeof q);
+        wide::Ints index = q >> 8, w = q & 255;
+        const wide::Ints column = lanes + j;
+        const wide::Ints counted = column < n;
+        const wide::Ints stepped = (w == 0) & (index == first + column);
+        broken |= ~stepped & counted;
         if (pairs) {
-            const __m128i atEnd = _mm_cmpgt_epi32(index, lastLeft);
-            index = _mm_blendv_epi8(index, lastLeft, atEnd);
-            w = _mm_blendv_epi8(w, all, atEnd);
+            const wide::Ints atEnd = index > lastLeft;
+            index = atEnd ? wide::Ints{} + lastLeft : index;
+            w = atEnd ? wide::Ints{} + 256 : w;
         }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(offset + j), _mm_slli_epi32(index, 2));
-        const __m128i w16 = _mm_packus_epi32(w, w);         // w0 w1 w2 w3, twice
-        const __m128i w2 = _mm_unpacklo_epi16(w16, w16);    // w0 w0 w1 w1 w2 w2 w3 w3
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(weight + j * 4), _mm_unpacklo_epi32(w2, w2));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(weight + j * 4 + 8), _mm_unpackhi_epi32(w2, w2));
+        const wide::Ints bytes = index * 4;
+        std::memcpy(offset + j, &bytes, sizeof bytes);
+        const Weights w4 = __builtin_convertvector(w, Weights); // 0..256
+        const lanes::Lanes w01 = __builtin_shufflevector(w4, w4, 0, 0, 0, 0, 1, 1, 1, 1);
+        const lanes::Lanes w23 = __builtin_shufflevector(w4, w4, 2, 2, 2, 2, 3, 3, 3, 3);
+        std::memcpy(weight + j * 4, &w01, sizeof w01);
+        std::memcpy(weight + j * 4 + 8, &w23, sizeof w23);
     }
-    return _mm_testz_si128(broken, broken);
+    return ((broken[0] | broken[1]) | (broken[2] | broken[3])) == 0;
 }
 
 // Eight columns from their texel pairs (lo8: columns 0, 1 | 4, 5; hi8: 2, 3 | 6, 7, as
-// texelPairs gives them) and the right texels' weights w (0..256) spread over the channels:
-// left + (right - left) * w / 256, rounded; the same as (left * (256 - w) + right * w + 128) >> 8,
-// in one multiply (the difference times 128 stays within 16 bits).
-PB_WIDE inline __m256i mixedPair(__m256i left, __m256i right, __m256i w)
+// texelPairs gives them) and the right texels' weights w (0..256) spread over the channels.
+PB_WIDE inline wide::Bytes filteredPairs(wide::Bytes lo8, wide::Bytes hi8, wide::Lanes wLo, wide::Lanes wHi)
 {
-    return _mm256_add_epi16(left, _mm256_mulhrs_epi16(_mm256_slli_epi16(_mm256_sub_epi16(right, left), 7), w));
-}
-
-PB_WIDE inline __m256i filteredPairs(__m256i lo8, __m256i hi8, __m256i wLo, __m256i wHi)
-{
-    const __m256i lo = mixedPair(wide::widenLow(lo8), wide::widenHigh(lo8), wLo);
-    const __m256i hi = mixedPair(wide::widenLow(hi8), wide::widenHigh(hi8), wHi);
+    const wide::Lanes lo = wide::mixed(wide::widenLow(lo8), wide::widenHigh(lo8), wLo);
+    const wide::Lanes hi = wide::mixed(wide::widenLow(hi8), wide::widenHigh(hi8), wHi);
     return wide::pack(lo, hi);
 }
 
 // The weights of columns j, j + 1 | j + 4, j + 5 (wLo) and j + 2, j + 3 | j + 6, j + 7 (wHi).
-PB_WIDE inline void weightsAt(const uint16_t* weight, int j, __m256i& wLo, __m256i& wHi)
+PB_WIDE inline void weightsAt(const uint16_t* weight, int j, wide::Lanes& wLo, wide::Lanes& wHi)
 {
-    const auto at = [&](int column) PB_WIDE {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(weight + column * 4));
-    };
-    wLo = wide::halves(at(j), at(j + 4));
-    wHi = wide::halves(at(j + 2), at(j + 6));
+    const auto at = [&](int column) PB_WIDE { return loadBytes(weight + column * 4); };
+    wLo = (wide::Lanes)wide::halves(at(j), at(j + 4));
+    wHi = (wide::Lanes)wide::halves(at(j + 2), at(j + 6));
 }
 
 // Texel pairs through the column table, eight columns at a time from column j up to end (both
@@ -129,13 +123,13 @@ PB_WIDE int filterPairsWide(const uint8_t* texRow, const int32_t* off, const uin
 {
     for (; j + 8 <= end; j += 8) {
         const uint8_t* r = texRow;
-        const __m256i lo8 = wide::texelPairs(r + off[j], r + off[j + 1], r + off[j + 4], r + off[j + 5]);
-        const __m256i hi8 = wide::texelPairs(r + off[j + 2], r + off[j + 3], r + off[j + 6], r + off[j + 7]);
-        if (wide::allClear(_mm256_or_si256(lo8, hi8))) {
-            wide::store(out + j * 4, _mm256_setzero_si256());
+        const wide::Bytes lo8 = wide::texelPairs(r + off[j], r + off[j + 1], r + off[j + 4], r + off[j + 5]);
+        const wide::Bytes hi8 = wide::texelPairs(r + off[j + 2], r + off[j + 3], r + off[j + 6], r + off[j + 7]);
+        if (wide::allClear(lo8 | hi8)) {
+            wide::store(out + j * 4, wide::Bytes{});
             continue;
         }
-        __m256i wLo, wHi;
+        wide::Lanes wLo, wHi;
         weightsAt(weight, j, wLo, wHi);
         wide::store(out + j * 4, filteredPairs(lo8, hi8, wLo, wHi));
     }
@@ -151,15 +145,15 @@ PB_WIDE int filterShuffledWide(const uint8_t* texRow, const ColumnTable& t, uint
     const int end = static_cast<int>(t.groupOffset.size()) * 4;
     int j = 0;
     for (; j < end; j += 8, base += 2, pick += 64, weight += 32) {
-        const __m256i texels = wide::halves(_mm_loadu_si128(reinterpret_cast<const __m128i*>(texRow + base[0])),
-                                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(texRow + base[1])));
+        const wide::Bytes texels = wide::halves(loadBytes(texRow + base[0]), loadBytes(texRow + base[1]));
         if (wide::allClear(texels)) {
-            wide::store(out + j * 4, _mm256_setzero_si256());
+            wide::store(out + j * 4, wide::Bytes{});
             continue;
         }
-        const __m256i lo8 = _mm256_shuffle_epi8(texels, wide::load(pick));
-        const __m256i hi8 = _mm256_shuffle_epi8(texels, wide::load(pick + 32));
-        wide::store(out + j * 4, filteredPairs(lo8, hi8, wide::load(weight), wide::load(weight + 16)));
+        const wide::Bytes lo8 = wide::pickBytes(texels, wide::load(pick));
+        const wide::Bytes hi8 = wide::pickBytes(texels, wide::load(pick + 32));
+        wide::store(out + j * 4,
+                    filteredPairs(lo8, hi8, (wide::Lanes)wide::load(weight), (wide::Lanes)wide::load(weight + 16)));
     }
     return j;
 }

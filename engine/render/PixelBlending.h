@@ -121,66 +121,57 @@ inline bool useWideLanes(const RasterOptions& options)
 
 // blended for eight pixels, in two groups of four (see WidePixelLanes.h).
 struct WideModulation {
-    __m256i k, bias;
+    wide::Lanes k, bias;
 };
 
-PB_WIDE inline WideModulation wideOf(const Modulation& m)
-{
-    return {wide::both((__m128i)m.k), wide::both((__m128i)m.bias)};
-}
+PB_WIDE inline WideModulation wideOf(const Modulation& m) { return {wide::both(m.k), wide::both(m.bias)}; }
 
 // Eight premultiplied source pixels in 16-bit lanes (lo and hi, laid out as widenLow and
 // widenHigh lay out dst) over the eight destination pixels dst: s + d * (255 - sa) / 255,
 // rounded, packed back to bytes.
-PB_WIDE inline __m256i over8(__m256i lo, __m256i hi, __m256i dst)
+PB_WIDE inline wide::Bytes over8(wide::Lanes lo, wide::Lanes hi, wide::Bytes dst)
 {
-    const __m256i full = wide::splat(255);
-    lo = _mm256_add_epi16(
-        lo, wide::divide255(_mm256_mullo_epi16(wide::widenLow(dst), _mm256_sub_epi16(full, wide::alphas(lo)))));
-    hi = _mm256_add_epi16(
-        hi, wide::divide255(_mm256_mullo_epi16(wide::widenHigh(dst), _mm256_sub_epi16(full, wide::alphas(hi)))));
+    lo += wide::divide255(wide::widenLow(dst) * (255 - wide::alphas(lo)));
+    hi += wide::divide255(wide::widenHigh(dst) * (255 - wide::alphas(hi)));
     return wide::pack(lo, hi);
 }
 
 // The eight pixels at d after blending, not yet stored.
 template <BlendMode B, Tint K, bool Scaled>
-PB_WIDE inline __m256i blended8(const uint8_t* d, __m256i lo, __m256i hi, const WideModulation& m)
+PB_WIDE inline wide::Bytes blended8(const uint8_t* d, wide::Lanes lo, wide::Lanes hi, const WideModulation& m)
 {
-    const __m256i half = wide::splat(128);
     if constexpr (Scaled && K == Tint::None) {
-        lo = _mm256_srli_epi16(_mm256_add_epi16(lo, half), 8);
-        hi = _mm256_srli_epi16(_mm256_add_epi16(hi, half), 8);
+        lo = (lo + 128) >> 8;
+        hi = (hi + 128) >> 8;
     } else if constexpr (Scaled) {
-        lo = _mm256_mulhi_epu16(_mm256_add_epi16(lo, m.bias), m.k);
-        hi = _mm256_mulhi_epu16(_mm256_add_epi16(hi, m.bias), m.k);
+        lo = wide::mulHigh(lo + m.bias, m.k);
+        hi = wide::mulHigh(hi + m.bias, m.k);
     } else if constexpr (K != Tint::None) {
-        lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(lo, m.k), half), 8);
-        hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(hi, m.k), half), 8);
+        lo = (lo * m.k + 128) >> 8;
+        hi = (hi * m.k + 128) >> 8;
     }
-    const __m256i dst = wide::load(d);
+    const wide::Bytes dst = wide::load(d);
     if constexpr (B == BlendMode::Normal) {
         return over8(lo, hi, dst);
     } else {
-        return _mm256_adds_epu8(wide::pack(lo, hi), dst);
+        return wide::addSaturated(wide::pack(lo, hi), dst);
     }
 }
 
 template <BlendMode B, Tint K, bool Scaled>
-PB_WIDE inline void blend8(uint8_t* d, __m256i lo, __m256i hi, const WideModulation& m)
+PB_WIDE inline void blend8(uint8_t* d, wide::Lanes lo, wide::Lanes hi, const WideModulation& m)
 {
     wide::store(d, blended8<B, K, Scaled>(d, lo, hi, m));
 }
 
 // blended8 under normal blending with no tint, for sums of 256ths: a block whose eight pixels
 // all come out opaque covers the destination and is given without reading it.
-PB_WIDE inline __m256i coveredOrBlended8(const uint8_t* d, __m256i lo, __m256i hi)
+PB_WIDE inline wide::Bytes coveredOrBlended8(const uint8_t* d, wide::Lanes lo, wide::Lanes hi)
 {
-    const __m256i half = wide::splat(128);
-    lo = _mm256_srli_epi16(_mm256_add_epi16(lo, half), 8);
-    hi = _mm256_srli_epi16(_mm256_add_epi16(hi, half), 8);
-    const __m256i source = wide::pack(lo, hi);
-    const __m256i opaque = _mm256_cmpeq_epi8(_mm256_or_si256(source, _mm256_set1_epi32(0x00FFFFFF)), _mm256_set1_epi32(-1));
-    if (_mm256_movemask_epi8(opaque) == -1) return source;
+    lo = (lo + 128) >> 8;
+    hi = (hi + 128) >> 8;
+    const wide::Bytes source = wide::pack(lo, hi);
+    if (wide::allOpaque(source)) return source;
     return over8(lo, hi, wide::load(d));
 }
 #endif

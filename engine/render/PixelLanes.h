@@ -1,9 +1,9 @@
 // Pixels as vectors for the fast drawing paths: 16 bytes hold four RGBA8 pixels, eight 16-bit
 // lanes hold two of them widened for arithmetic. Written with the compiler's vector extensions
 // (NEON on the device); where the x86 compiler would turn a generic widening, narrowing or
-// shuffle into a long sequence, the one SSE2 instruction that does it is used, with the generic
-// form beside it. Defining PB_PORTABLE_LANES (the CMake option) builds the generic forms on x86
-// as well.
+// shuffle into a long sequence, the one SSE2 instruction that does it is used, and on arm64 the
+// one NEON instruction where GCC would (clang finds those itself), with the generic form beside
+// them. Defining PB_PORTABLE_LANES (the CMake option) builds the generic forms on x86 as well.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,9 @@
 #if defined(__SSE2__) && !defined(PB_PORTABLE_LANES)
 #include <emmintrin.h>
 #define PB_PIXEL_LANES_SSE2 1
+#elif defined(__aarch64__)
+#include <arm_neon.h>
+#define PB_PIXEL_LANES_NEON 1
 #endif
 
 namespace engine {
@@ -52,8 +55,10 @@ inline Lanes splat(uint16_t v) { return Lanes{} + v; }
 // Pixels 0 and 1 (widenLow) or 2 and 3 (widenHigh) of four, 16 bits a channel.
 inline Lanes widenLow(Bytes b)
 {
-#ifdef PB_PIXEL_LANES_SSE2
+#if defined(PB_PIXEL_LANES_SSE2)
     return (Lanes)_mm_unpacklo_epi8((__m128i)b, _mm_setzero_si128());
+#elif defined(PB_PIXEL_LANES_NEON)
+    return vmovl_u8(vget_low_u8(b));
 #else
     typedef uint8_t Bytes8 __attribute__((vector_size(8)));
     const Bytes8 h = __builtin_shufflevector(b, b, 0, 1, 2, 3, 4, 5, 6, 7);
@@ -63,8 +68,10 @@ inline Lanes widenLow(Bytes b)
 
 inline Lanes widenHigh(Bytes b)
 {
-#ifdef PB_PIXEL_LANES_SSE2
+#if defined(PB_PIXEL_LANES_SSE2)
     return (Lanes)_mm_unpackhi_epi8((__m128i)b, _mm_setzero_si128());
+#elif defined(PB_PIXEL_LANES_NEON)
+    return vmovl_high_u8(b);
 #else
     typedef uint8_t Bytes8 __attribute__((vector_size(8)));
     const Bytes8 h = __builtin_shufflevector(b, b, 8, 9, 10, 11, 12, 13, 14, 15);
@@ -75,8 +82,10 @@ inline Lanes widenHigh(Bytes b)
 // Four pixels back to bytes; lanes above 255 (up to 32767) become 255.
 inline Bytes pack(Lanes lo, Lanes hi)
 {
-#ifdef PB_PIXEL_LANES_SSE2
+#if defined(PB_PIXEL_LANES_SSE2)
     return (Bytes)_mm_packus_epi16((__m128i)lo, (__m128i)hi);
+#elif defined(PB_PIXEL_LANES_NEON)
+    return vqmovn_high_u16(vqmovn_u16(lo), hi);
 #else
     lo = lo < 255 ? lo : 255;
     hi = hi < 255 ? hi : 255;
@@ -88,8 +97,10 @@ inline Bytes pack(Lanes lo, Lanes hi)
 // Bytes added, cut at 255.
 inline Bytes addSaturated(Bytes a, Bytes b)
 {
-#ifdef PB_PIXEL_LANES_SSE2
+#if defined(PB_PIXEL_LANES_SSE2)
     return (Bytes)_mm_adds_epu8((__m128i)a, (__m128i)b);
+#elif defined(PB_PIXEL_LANES_NEON)
+    return vqaddq_u8(a, b);
 #else
     const Bytes sum = a + b;
     return sum | (Bytes)(sum < a);

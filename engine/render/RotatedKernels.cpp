@@ -101,16 +101,12 @@ void drawClamped(uint8_t* out, int n, const Stepper& st, int32_t x, int32_t y, c
 #ifdef PB_WIDE_PIXEL_LANES
 // bilinear2 for two groups: texel pairs of pixels (0, 1 | 4, 5) or (2, 3 | 6, 7) and their
 // spread weights.
-PB_WIDE inline __m256i bilinearWide(__m256i upper, __m256i lower, __m256i fx, __m256i fy)
+PB_WIDE inline wide::Lanes bilinearWide(wide::Bytes upper, wide::Bytes lower, wide::Lanes fx, wide::Lanes fy)
 {
-    const __m256i w11 = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(fx, fy), wide::splat(128)), 8);
-    const __m256i w10 = _mm256_sub_epi16(fx, w11), w01 = _mm256_sub_epi16(fy, w11);
-    const __m256i w00 = _mm256_add_epi16(_mm256_sub_epi16(_mm256_sub_epi16(wide::splat(256), fx), fy), w11);
-    const __m256i top = _mm256_add_epi16(_mm256_mullo_epi16(wide::widenLow(upper), w00),
-                                         _mm256_mullo_epi16(wide::widenHigh(upper), w10));
-    const __m256i bottom = _mm256_add_epi16(_mm256_mullo_epi16(wide::widenLow(lower), w01),
-                                            _mm256_mullo_epi16(wide::widenHigh(lower), w11));
-    return _mm256_add_epi16(top, bottom);
+    const wide::Lanes w11 = (fx * fy + 128) >> 8;
+    const wide::Lanes w10 = fx - w11, w01 = fy - w11, w00 = 256 - fx - fy + w11;
+    return wide::widenLow(upper) * w00 + wide::widenHigh(upper) * w10 + wide::widenLow(lower) * w01 +
+           wide::widenHigh(lower) * w11;
 }
 
 // Pairs of the interior's four-pixel blocks (see drawInterior); returns how many blocks they took.
@@ -124,11 +120,12 @@ PB_WIDE int interiorWide(uint8_t* out, int blocks, const Stepper& st, int32_t x,
     const int32_t px = x + kHalfStep, py = y + kHalfStep;
     // The eight pixels' coordinates, one per word: from them come the texel indices (row *
     // width + column, kept in memory for the address arithmetic of the loads) and the weights.
-    const __m256i eight = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    __m256i cx = _mm256_add_epi32(_mm256_mullo_epi32(eight, _mm256_set1_epi32(dx)), _mm256_set1_epi32(px));
-    __m256i cy = _mm256_add_epi32(_mm256_mullo_epi32(eight, _mm256_set1_epi32(dy)), _mm256_set1_epi32(py));
-    const __m256i stepX = _mm256_set1_epi32(dx * 8), stepY = _mm256_set1_epi32(dy * 8);
-    const __m256i widthPairs = _mm256_set1_epi32(1 | (st.pitch / 4) << 16);
+    const wide::Words eight{0, 1, 2, 3, 4, 5, 6, 7};
+    wide::Words cx = eight * static_cast<uint32_t>(dx) + static_cast<uint32_t>(px);
+    wide::Words cy = eight * static_cast<uint32_t>(dy) + static_cast<uint32_t>(py);
+    const wide::Words stepX = wide::splatWord(static_cast<uint32_t>(dx * 8));
+    const wide::Words stepY = wide::splatWord(static_cast<uint32_t>(dy * 8));
+    const int width = static_cast<int>(st.pitch / 4);
     alignas(32) int32_t index[8];
     // The first pixel's coordinates, for asking the clear map about the eight.
     int32_t firstX = px, firstY = py;
@@ -139,36 +136,30 @@ PB_WIDE int interiorWide(uint8_t* out, int blocks, const Stepper& st, int32_t x,
             firstX += dx * 8;
             firstY += dy * 8;
             if (clear) {
-                cx = _mm256_add_epi32(cx, stepX);
-                cy = _mm256_add_epi32(cy, stepY);
+                cx += stepX;
+                cy += stepY;
                 continue;
             }
         }
-        // Interior coordinates are not negative: column in the low half, row in the high.
-        const __m256i at = _mm256_or_si256(_mm256_srli_epi32(cx, kFraction),
-                                           _mm256_slli_epi32(_mm256_srli_epi32(cy, kFraction), 16));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(index), _mm256_madd_epi16(at, widthPairs));
+        // Interior coordinates are not negative.
+        wide::store(index, (wide::Bytes)wide::texelIndices(cx >> kFraction, cy >> kFraction, width));
         const auto texel = [&](int k) { return texels + static_cast<ptrdiff_t>(index[k]) * 4; };
-        const __m256i uLo = wide::texelPairs(texel(0), texel(1), texel(4), texel(5));
-        const __m256i uHi = wide::texelPairs(texel(2), texel(3), texel(6), texel(7));
-        const __m256i lLo = wide::texelPairs(texel(0) + pitch, texel(1) + pitch, texel(4) + pitch, texel(5) + pitch);
-        const __m256i lHi = wide::texelPairs(texel(2) + pitch, texel(3) + pitch, texel(6) + pitch, texel(7) + pitch);
-        if (wide::allClear(_mm256_or_si256(_mm256_or_si256(uLo, uHi), _mm256_or_si256(lLo, lHi)))) {
-            cx = _mm256_add_epi32(cx, stepX);
-            cy = _mm256_add_epi32(cy, stepY);
+        const wide::Bytes uLo = wide::texelPairs(texel(0), texel(1), texel(4), texel(5));
+        const wide::Bytes uHi = wide::texelPairs(texel(2), texel(3), texel(6), texel(7));
+        const wide::Bytes lLo = wide::texelPairs(texel(0) + pitch, texel(1) + pitch, texel(4) + pitch, texel(5) + pitch);
+        const wide::Bytes lHi = wide::texelPairs(texel(2) + pitch, texel(3) + pitch, texel(6) + pitch, texel(7) + pitch);
+        if (wide::allClear(uLo | uHi | lLo | lHi)) {
+            cx += stepX;
+            cy += stepY;
             continue;
         }
-        // Each weight (bits 8..15) doubled into both halves of its word, then spread over the
-        // four channels of its pixel: pixels 0, 1 | 4, 5 and 2, 3 | 6, 7.
-        const __m256i byte = _mm256_set1_epi32(255);
-        const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(cx, 8), byte);
-        const __m256i fy = _mm256_and_si256(_mm256_srli_epi32(cy, 8), byte);
-        const __m256i fx2 = _mm256_or_si256(fx, _mm256_slli_epi32(fx, 16));
-        const __m256i fy2 = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
-        cx = _mm256_add_epi32(cx, stepX);
-        cy = _mm256_add_epi32(cy, stepY);
-        const __m256i lo = bilinearWide(uLo, lLo, _mm256_unpacklo_epi32(fx2, fx2), _mm256_unpacklo_epi32(fy2, fy2));
-        const __m256i hi = bilinearWide(uHi, lHi, _mm256_unpackhi_epi32(fx2, fx2), _mm256_unpackhi_epi32(fy2, fy2));
+        // Each weight (bits 8..15) spread over the four channels of its pixel: pixels 0, 1 | 4, 5
+        // and 2, 3 | 6, 7.
+        const wide::Words fx = (cx >> 8) & 255, fy = (cy >> 8) & 255;
+        cx += stepX;
+        cy += stepY;
+        const wide::Lanes lo = bilinearWide(uLo, lLo, wide::spreadLow(fx), wide::spreadLow(fy));
+        const wide::Lanes hi = bilinearWide(uHi, lHi, wide::spreadHigh(fx), wide::spreadHigh(fy));
         blend8<B, K, true>(out, lo, hi, w);
     }
     return b;

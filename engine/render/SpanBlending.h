@@ -35,7 +35,7 @@ template <BlendMode B, Tint K, class Source>
 PB_WIDE int runWide(uint8_t* out, int n, const Modulation& m, const Source& source)
 {
     const WideModulation w = wideOf(m);
-    const auto blendedAt = [&](int i, __m256i lo, __m256i hi) PB_WIDE {
+    const auto blendedAt = [&](int i, wide::Lanes lo, wide::Lanes hi) PB_WIDE {
         if constexpr (B == BlendMode::Normal && K == Tint::None && Source::kScaled) {
             return coveredOrBlended8(out + i * 4, lo, hi);
         } else {
@@ -43,15 +43,15 @@ PB_WIDE int runWide(uint8_t* out, int n, const Modulation& m, const Source& sour
         }
     };
     const int end = n & ~7;
-    __m256i lastBlock = _mm256_setzero_si256();
+    wide::Bytes lastBlock{};
     bool storeLast = false;
     if (end < n) {
-        __m256i lo, hi;
+        wide::Lanes lo, hi;
         storeLast = source.wide(n - 8, lo, hi);
         if (storeLast) lastBlock = blendedAt(n - 8, lo, hi);
     }
     for (int i = 0; i < end; i += 8) {
-        __m256i lo, hi;
+        wide::Lanes lo, hi;
         if (source.wide(i, lo, hi)) wide::store(out + i * 4, blendedAt(i, lo, hi));
     }
     if (storeLast) wide::store(out + (n - 8) * 4, lastBlock);
@@ -104,13 +104,10 @@ inline void runSpan(uint8_t* out, int n, const Modulation& m, bool wide, const S
 template <class Source>
 PB_WIDE int storeWide(uint8_t* out, int n, const Source& source)
 {
-    const __m256i half = wide::splat(128);
     const auto storeAt = [&](int i) PB_WIDE {
-        __m256i lo, hi;
+        wide::Lanes lo, hi;
         if (!source.wide(i, lo, hi)) return;
-        lo = _mm256_srli_epi16(_mm256_add_epi16(lo, half), 8);
-        hi = _mm256_srli_epi16(_mm256_add_epi16(hi, half), 8);
-        wide::store(out + i * 4, wide::pack(lo, hi));
+        wide::store(out + i * 4, wide::pack((lo + 128) >> 8, (hi + 128) >> 8));
     };
     int i = 0;
     for (; i + 8 <= n; i += 8) storeAt(i);
@@ -150,9 +147,9 @@ struct RowSource {
     bool whole; // a block past the end can be read
 #ifdef PB_WIDE_PIXEL_LANES
     static constexpr bool kWide = true;
-    PB_WIDE bool wide(int i, __m256i& lo, __m256i& hi) const
+    PB_WIDE bool wide(int i, wide::Lanes& lo, wide::Lanes& hi) const
     {
-        const __m256i b = wide::load(src + i * 4);
+        const wide::Bytes b = wide::load(src + i * 4);
         if (wide::allClear(b)) return false;
         lo = wide::widenLow(b);
         hi = wide::widenHigh(b);
@@ -179,13 +176,13 @@ struct TwoRowSource {
     bool whole; // a block past the end can be read
 #ifdef PB_WIDE_PIXEL_LANES
     static constexpr bool kWide = true;
-    PB_WIDE bool wide(int i, __m256i& lo, __m256i& hi) const
+    PB_WIDE bool wide(int i, wide::Lanes& lo, wide::Lanes& hi) const
     {
-        const __m256i a = wide::load(upper + i * 4), b = wide::load(lower + i * 4);
-        if (wide::allClear(_mm256_or_si256(a, b))) return false;
-        const __m256i wu = wide::both((__m128i)wUpper), wl = wide::both((__m128i)wLower);
-        lo = _mm256_add_epi16(_mm256_mullo_epi16(wide::widenLow(a), wu), _mm256_mullo_epi16(wide::widenLow(b), wl));
-        hi = _mm256_add_epi16(_mm256_mullo_epi16(wide::widenHigh(a), wu), _mm256_mullo_epi16(wide::widenHigh(b), wl));
+        const wide::Bytes a = wide::load(upper + i * 4), b = wide::load(lower + i * 4);
+        if (wide::allClear(a | b)) return false;
+        const wide::Lanes wu = wide::both(wUpper), wl = wide::both(wLower);
+        lo = wide::widenLow(a) * wu + wide::widenLow(b) * wl;
+        hi = wide::widenHigh(a) * wu + wide::widenHigh(b) * wl;
         return true;
     }
 #endif
@@ -219,9 +216,9 @@ struct SolidSource {
     bool tail(int, int, Lanes& lo, Lanes& hi) const { return (*this)(0, lo, hi); }
 #ifdef PB_WIDE_PIXEL_LANES
     static constexpr bool kWide = true;
-    PB_WIDE bool wide(int, __m256i& lo, __m256i& hi) const
+    PB_WIDE bool wide(int, wide::Lanes& lo, wide::Lanes& hi) const
     {
-        lo = hi = wide::both((__m128i)s);
+        lo = hi = wide::both(s);
         return true;
     }
 #endif

@@ -98,21 +98,19 @@ PB_WIDE int unitRunWide(uint8_t* out, const uint8_t* upper, const uint8_t* lower
 {
     const WideModulation w = wideOf(m);
     const int c11 = (wx * wy + 128) >> 8;
-    const __m256i w11 = wide::splat(static_cast<uint16_t>(c11)), w10 = wide::splat(static_cast<uint16_t>(wx - c11));
-    const __m256i w01 = wide::splat(static_cast<uint16_t>(wy - c11));
-    const __m256i w00 = wide::splat(static_cast<uint16_t>(256 - wx - wy + c11));
+    const wide::Lanes w11 = wide::splat(static_cast<uint16_t>(c11)), w10 = wide::splat(static_cast<uint16_t>(wx - c11));
+    const wide::Lanes w01 = wide::splat(static_cast<uint16_t>(wy - c11));
+    const wide::Lanes w00 = wide::splat(static_cast<uint16_t>(256 - wx - wy + c11));
     int j = 0;
     for (; j + 8 <= count; j += 8) {
         const uint8_t* a = upper + j * 4;
         const uint8_t* c = lower + j * 4;
-        const __m256i ul = wide::load(a), ur = wide::load(a + 4), ll = wide::load(c), lr = wide::load(c + 4);
-        if (wide::allClear(_mm256_or_si256(_mm256_or_si256(ul, ur), _mm256_or_si256(ll, lr)))) continue;
-        const __m256i lo = _mm256_add_epi16(
-            _mm256_add_epi16(_mm256_mullo_epi16(wide::widenLow(ul), w00), _mm256_mullo_epi16(wide::widenLow(ur), w10)),
-            _mm256_add_epi16(_mm256_mullo_epi16(wide::widenLow(ll), w01), _mm256_mullo_epi16(wide::widenLow(lr), w11)));
-        const __m256i hi = _mm256_add_epi16(
-            _mm256_add_epi16(_mm256_mullo_epi16(wide::widenHigh(ul), w00), _mm256_mullo_epi16(wide::widenHigh(ur), w10)),
-            _mm256_add_epi16(_mm256_mullo_epi16(wide::widenHigh(ll), w01), _mm256_mullo_epi16(wide::widenHigh(lr), w11)));
+        const wide::Bytes ul = wide::load(a), ur = wide::load(a + 4), ll = wide::load(c), lr = wide::load(c + 4);
+        if (wide::allClear(ul | ur | ll | lr)) continue;
+        const wide::Lanes lo = wide::widenLow(ul) * w00 + wide::widenLow(ur) * w10 + wide::widenLow(ll) * w01 +
+                               wide::widenLow(lr) * w11;
+        const wide::Lanes hi = wide::widenHigh(ul) * w00 + wide::widenHigh(ur) * w10 + wide::widenHigh(ll) * w01 +
+                               wide::widenHigh(lr) * w11;
         blend8<B, K, true>(out + j * 4, lo, hi, w);
     }
     return j;
