@@ -6,19 +6,19 @@
 #include "Utils.h"
 #include "loadBanner.h"
 
-#include "scene/Actions.h"
 #include "base/Dictionary.h"
+#include "base/String.h"
+#include "director/Director.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "render/TextureCache.h"
+#include "scene/Actions.h"
 #include "scene/ImageButton.h"
 #include "scene/Menu.h"
 #include "scene/ParticleEmitter.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
-#include "base/String.h"
-#include "director/Director.h"
 #include "scene/Touch.h"
-#include "platform/Log.h"
-#include "platform/Settings.h"
-#include "render/TextureCache.h"
 
 namespace {
 
@@ -230,8 +230,8 @@ void ActivityScene::showImage()
     addChild(overlay, kOverlayZ, kOverlayTag);
 
     NDKHelper::RemoveSelectorsInGroup(kAdGroup);
-    NDKHelper::AddSelector(kAdGroup, kAdCallback, NDKCallbackNode::member<ActivityScene>(this, &ActivityScene::returnFromAD),
-                           this);
+    NDKHelper::AddSelector(kAdGroup, kAdCallback,
+                           NDKCallbackNode::member<ActivityScene>(this, &ActivityScene::returnFromAD), this);
 
     engine::Dictionary* params = engine::Dictionary::create();
     params->set("bundleid", engine::String::create("loadADMob"));

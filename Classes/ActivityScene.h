@@ -77,7 +77,7 @@ public:
 
     // The template's fields; the names are the ones traces and tests know.
     engine::ImageButton* homeButton = nullptr;
-    engine::ImageButton* nextButton = nullptr; // null when the scene has none
+    engine::ImageButton* nextButton = nullptr;   // null when the scene has none
     engine::ImageButton* cameraButton = nullptr; // null when the scene has none
     engine::Menu* buttonMenu = nullptr;
     bool isEngaged = false;

@@ -46,8 +46,8 @@ struct ActivitySceneProfile {
     ActivityKind kind;
     const char* className; // also the name of the scene's layer
     std::vector<ArrivalStep> arrival{ArrivalStep::Overlay, ArrivalStep::LoadAdMob};
-    const char* openingSound = nullptr;   // null: none
-    const char* entrancePrompt = nullptr; // null: none
+    const char* openingSound = nullptr;      // null: none
+    const char* entrancePrompt = nullptr;    // null: none
     engine::Vec2 homePosition{100.f, 500.f}; // design point
     NextButtonUse next = NextButtonUse::InMenu;
     engine::Vec2 nextPosition{860.f, 500.f}; // design point

@@ -23,6 +23,7 @@ struct ItemSpec {
     unsigned mustNotBeOffered;
 };
 
+// clang-format off
 inline const ItemSpec kItem[kItems + 1] = {
     {},
     {"BabyShopping/1.png", {262.5f, 416.5f}, "BabyShopping/pop-1.png", {297.f, -306.f},
@@ -40,6 +41,7 @@ inline const ItemSpec kItem[kItems + 1] = {
     {"BabyShopping/001.png", {318.f, 151.f}, "BabyShopping/pop-6.png", {252.f, -36.f},
      "Sounds/shopping scene/should-buy-this.mp3", kOfferedTwoToFive | offered(6)},
 };
+// clang-format on
 
 // The bubbles are made in the order of their files, which is not the items' order: the item
 // whose bubble is the n-th file.

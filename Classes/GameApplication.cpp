@@ -3,9 +3,9 @@
 #include "MainMenu.h"
 
 #include "audio/AudioEngine.h"
-#include "scene/Scene.h"
 #include "director/Director.h"
 #include "platform/Settings.h"
+#include "scene/Scene.h"
 
 bool GameApplication::applicationDidFinishLaunching()
 {

@@ -23,11 +23,11 @@ constexpr const char* kBuyPrompt = "Sounds/shopping scene/should-buy-this.mp3";
 constexpr const char* kKnobOnPicture = "BabyShopping/b-1.png";
 constexpr float kPulseSeconds = 0.3f;
 constexpr float kPulseScale = 1.04f;
-constexpr float kIntroSeconds = 1.5f;   // the first bubble, before item 1's
-constexpr float kCartDelay = 0.5f;      // a bought item waits, then travels
+constexpr float kIntroSeconds = 1.5f; // the first bubble, before item 1's
+constexpr float kCartDelay = 0.5f;    // a bought item waits, then travels
 constexpr float kCartSeconds = 1.5f;
 constexpr int kItemZ = 1;
-constexpr int kItemInCartZ = 2;         // between the cart's back and front
+constexpr int kItemInCartZ = 2; // between the cart's back and front
 
 using Arrival = void (GamePlaySceneBabyShopping::*)();
 // The member that item k's arrival in the cart calls.
@@ -65,8 +65,8 @@ void GamePlaySceneBabyShopping::setUpElements()
     cartBack = addPicture("cartBack", "BabyShopping/t-1.png", 648, 133, 2);
     cartFront = addPicture("cartFront", "BabyShopping/t-2.png", 648, 133, 4);
     for (int k = 1; k <= kItems; ++k) {
-        shopItems[k] = addPicture(indexed("shopItems", k), kItem[k].picture, kItem[k].shelfSpot.x,
-                                  kItem[k].shelfSpot.y, kItemZ);
+        shopItems[k] =
+            addPicture(indexed("shopItems", k), kItem[k].picture, kItem[k].shelfSpot.x, kItem[k].shelfSpot.y, kItemZ);
     }
     for (int k : babyshopping::kBubbleFileOrder) {
         itemBubbles[k] = addPicture(indexed("itemBubbles", k), kItem[k].bubblePicture, 702, 445, 3);
@@ -97,8 +97,8 @@ bool GamePlaySceneBabyShopping::touchBegan(engine::Touch* touch)
         hintHand->setVisible(false);
         lightsOn = true;
         animateNode(shopItems[1], kPulseSeconds, kPulseScale, 1);
-        introBubble->runAction(engine::Sequence::create(engine::Delay::create(kIntroSeconds),
-                                                        engine::CallFunc::create(this, &GamePlaySceneBabyShopping::pop)));
+        introBubble->runAction(engine::Sequence::create(
+            engine::Delay::create(kIntroSeconds), engine::CallFunc::create(this, &GamePlaySceneBabyShopping::pop)));
         switchKnob->setTexture(kKnobOnPicture);
         darkness->setVisible(false);
         waitForChild(kBuyPrompt);

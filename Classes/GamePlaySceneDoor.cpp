@@ -93,12 +93,10 @@ void GamePlaySceneDoor::openDoor()
     doorOpened = true;
     Music::playSound(kLockSound);
     doorLock->setRotation(kLockTurn);
-    doorRight->runAction(
-        engine::Sequence::create(engine::Delay::create(kDoorDelay),
-                                 engine::MoveBy::create(kDoorSeconds, Utils::designToWindow({232, 0}))));
-    doorLeft->runAction(
-        engine::Sequence::create(engine::Delay::create(kDoorDelay),
-                                 engine::MoveBy::create(kDoorSeconds, Utils::designToWindow({-200, 0}))));
+    doorRight->runAction(engine::Sequence::create(
+        engine::Delay::create(kDoorDelay), engine::MoveBy::create(kDoorSeconds, Utils::designToWindow({232, 0}))));
+    doorLeft->runAction(engine::Sequence::create(
+        engine::Delay::create(kDoorDelay), engine::MoveBy::create(kDoorSeconds, Utils::designToWindow({-200, 0}))));
     motherHintHand->setVisible(true);
     // Nothing the scene says asks for the walk in; the door's prompt is no longer true.
     waitForChild(nullptr);

@@ -31,14 +31,15 @@ constexpr int kNightZ = 7; // and the hint hands, drawn over the night
 
 // Which member a garment's arrival on the line calls.
 const Scene::Member kArrival[kGarments + 1] = {
-    nullptr,         &Scene::istrue,  &Scene::istrue1, &Scene::istrue2, &Scene::istrue3, &Scene::istruee,
+    nullptr,         &Scene::istrue,  &Scene::istrue1, &Scene::istrue2, &Scene::istrue3,  &Scene::istruee,
     &Scene::istrue4, &Scene::istrue5, &Scene::istrue6, &Scene::istrue7, &Scene::istruee1,
 };
 
 // Which member a garment's landing in its basket calls; the last of each group has its own steps.
 const Scene::Member kLanding[kGarments + 1] = {
-    nullptr,           &Scene::makefalse,   &Scene::makefalse1,  &Scene::makefalse2, &Scene::makefalse3, nullptr,
-    &Scene::makefalsee, &Scene::makefalsee1, &Scene::makefalsee2, &Scene::makefalsee3, nullptr,
+    nullptr, &Scene::makefalse,  &Scene::makefalse1,  &Scene::makefalse2,  &Scene::makefalse3,
+    nullptr, &Scene::makefalsee, &Scene::makefalsee1, &Scene::makefalsee2, &Scene::makefalsee3,
+    nullptr,
 };
 
 std::string garmentName(int k) { return "garments[" + std::to_string(k) + "]"; }

@@ -22,7 +22,7 @@ using Field = engine::Sprite* GamePlaySceneHandWash::*;
 using Member = void (GamePlaySceneHandWash::*)();
 
 // The arrival on the table and the end of the rub, per garment.
-const Member kArrival[kGarments + 1] = {nullptr,        &Scene::istrue,  &Scene::istrue1, &Scene::istrue2,
+const Member kArrival[kGarments + 1] = {nullptr,         &Scene::istrue,  &Scene::istrue1, &Scene::istrue2,
                                         &Scene::istrue3, &Scene::istruee, &Scene::istrue4, &Scene::istrue5,
                                         &Scene::istrue6, &Scene::istrue7, &Scene::istruee1};
 const Member kChange[kGarments + 1] = {nullptr,         &Scene::change,  &Scene::change1, &Scene::change2,
@@ -55,6 +55,7 @@ constexpr int kNoTag = engine::Node::kInvalidTag;
 
 ElementSpec garmentRow(int k) { return {nullptr, nullptr, k, nullptr, {}, 0, kShown, kNoTag}; }
 
+// clang-format off
 const ElementSpec kElements[] = {
     {"background", &Scene::background, 0, "Handwashing/hg.png", {480.f, 320.f}, 0, kShown, kNoTag},
     garmentRow(1), garmentRow(2), garmentRow(3), garmentRow(4), garmentRow(5),
@@ -82,6 +83,7 @@ const ElementSpec kElements[] = {
     {"bucketHintHand", &Scene::bucketHintHand, 0, "hand.png", {673.f, 375.f}, 8, kHidden, kNoTag},
     {"basinWater", &Scene::basinWater, 0, "Handwashing/water-1.png", {811.5f, 203.5f}, 9, kHidden, 0},
 };
+// clang-format on
 
 constexpr const char* kTableClick = "Sounds/select-2.mp3";
 constexpr const char* kPutOnTable = "Sounds/hand-wash/speaking/put-on-table.mp3";
@@ -282,10 +284,9 @@ void GamePlaySceneHandWash::animateFall()
     waterStream->setTexture("Handwashing/waterfalling/f_" + std::to_string(shown + 1) + ".png");
     waterStream->setTag(shown + 1);
     if (shown <= kStreamLastFrameFrom) {
-        runAction(engine::Sequence::create(engine::Delay::create(0.2f),
-                                           engine::CallFunc::create(this, &GamePlaySceneHandWash::animateFall),
-                                           engine::Delay::create(0.4f),
-                                           engine::CallFunc::create(this, &GamePlaySceneHandWash::animateWater)));
+        runAction(engine::Sequence::create(
+            engine::Delay::create(0.2f), engine::CallFunc::create(this, &GamePlaySceneHandWash::animateFall),
+            engine::Delay::create(0.4f), engine::CallFunc::create(this, &GamePlaySceneHandWash::animateWater)));
     }
 }
 

@@ -27,9 +27,9 @@ constexpr float kWalkSeconds = 8.f;
 constexpr float kWalkX = 20.f, kWalkY = 25.f; // design units
 constexpr float kFarScale = 0.5f;             // design scale at the end of the walk and of the slide
 constexpr float kStepSeconds = 0.4f;
-constexpr int kLastWalkFrame = 6;             // the walk shows frames 2 to 6
-constexpr float kDropDelay = 0.3f;            // from the step after the walk to the drop
-constexpr float kPoseDelay = 0.5f;            // from the drop to the talking pose
+constexpr int kLastWalkFrame = 6;  // the walk shows frames 2 to 6
+constexpr float kDropDelay = 0.3f; // from the step after the walk to the drop
+constexpr float kPoseDelay = 0.5f; // from the drop to the talking pose
 constexpr float kSlideDelay = 0.5f;
 constexpr float kSlideSeconds = 3.f;
 constexpr float kSlideX = 28.5f, kSlideY = -22.5f;
@@ -60,8 +60,8 @@ void GamePlaySceneInDoor::setUpElements()
     background = addPicture("background", "InDoor/bg.png", 480, 320, 0);
     hintHand = addPicture("hintHand", "hand.png", 406.5f, 410, 2);
     for (int k = 1; k <= kDecorations; ++k) {
-        blinkingDecor[k] =
-            addPicture(indexed("blinkingDecor", k), kDecoration[k].picture, kDecoration[k].spot.x, kDecoration[k].spot.y, 0);
+        blinkingDecor[k] = addPicture(indexed("blinkingDecor", k), kDecoration[k].picture, kDecoration[k].spot.x,
+                                      kDecoration[k].spot.y, 0);
         blinkingDecor[k]->runAction(engine::RepeatForever::create(
             engine::Sequence::create(engine::Delay::create(kBlinkWait), engine::Blink::create(kBlinkSeconds, 1))));
     }
@@ -85,9 +85,8 @@ bool GamePlaySceneInDoor::touchBegan(engine::Touch* touch)
         motherWalking = true;
         stopReminding();
         walkingMother->runAction(engine::Spawn::create(
-            engine::Sequence::create(
-                engine::MoveBy::create(kWalkSeconds, Utils::designToWindow({kWalkX, kWalkY})),
-                engine::CallFunc::create(this, &GamePlaySceneInDoor::originalpos)),
+            engine::Sequence::create(engine::MoveBy::create(kWalkSeconds, Utils::designToWindow({kWalkX, kWalkY})),
+                                     engine::CallFunc::create(this, &GamePlaySceneInDoor::originalpos)),
             engine::CallFunc::create(this, &GamePlaySceneInDoor::animateFidder),
             engine::ScaleTo::create(kWalkSeconds, Utils::getWidth(kFarScale), Utils::getHeight(kFarScale))));
     }
@@ -99,8 +98,9 @@ void GamePlaySceneInDoor::animateFidder()
     for (;;) {
         ++walkFrame;
         if (walkEnded == 1) {
-            walkingMother->runAction(engine::Sequence::create(
-                engine::Delay::create(kDropDelay), engine::CallFunc::create(this, &GamePlaySceneInDoor::originalposs1)));
+            walkingMother->runAction(
+                engine::Sequence::create(engine::Delay::create(kDropDelay),
+                                         engine::CallFunc::create(this, &GamePlaySceneInDoor::originalposs1)));
             return;
         }
         if (walkFrame <= kLastWalkFrame) break;
@@ -126,10 +126,9 @@ void GamePlaySceneInDoor::originalposs1()
                                                       engine::CallFunc::create(this, &GamePlaySceneInDoor::istrue1)));
     shoppingBag->setVisible(true);
     shoppingBag->runAction(engine::Spawn::create(
-        engine::Sequence::create(
-            engine::Delay::create(kSlideDelay),
-            engine::MoveBy::create(kSlideSeconds, Utils::designToWindow({kSlideX, kSlideY})),
-            engine::CallFunc::create(this, &GamePlaySceneInDoor::istrue)),
+        engine::Sequence::create(engine::Delay::create(kSlideDelay),
+                                 engine::MoveBy::create(kSlideSeconds, Utils::designToWindow({kSlideX, kSlideY})),
+                                 engine::CallFunc::create(this, &GamePlaySceneInDoor::istrue)),
         engine::ScaleTo::create(kSlideSeconds, Utils::getWidth(kFarScale), Utils::getHeight(kFarScale))));
 }
 

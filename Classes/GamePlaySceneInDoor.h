@@ -47,8 +47,8 @@ public:
 
     // --- progress ---
     bool motherWalking = false;
-    int walkFrame = 1;  // the walking frame last shown
-    int walkEnded = 0;  // 1 once the walk is over
+    int walkFrame = 1; // the walking frame last shown
+    int walkEnded = 0; // 1 once the walk is over
 
 protected:
     GamePlaySceneInDoor();

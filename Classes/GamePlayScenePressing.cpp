@@ -5,14 +5,14 @@
 #include "SavePhotoScene.h"
 #include "Utils.h"
 
+#include "director/Director.h"
+#include "platform/Log.h"
 #include "scene/Actions.h"
 #include "scene/Menu.h"
 #include "scene/ParticleEmitter.h"
-#include "scene/Sprite.h"
-#include "director/Director.h"
-#include "scene/Touch.h"
-#include "platform/Log.h"
 #include "scene/RenderTarget.h"
+#include "scene/Sprite.h"
+#include "scene/Touch.h"
 
 #include <string>
 
@@ -28,7 +28,7 @@ constexpr const char* kHangingSound = "Sounds/hang-in-cabinet/hanging-sound.wav"
 
 constexpr float kPulseSeconds = 0.3f;
 constexpr float kPulseScale = 1.04f;
-constexpr float kStandDelay = 0.5f;   // a sent garment waits, then travels to the stand
+constexpr float kStandDelay = 0.5f; // a sent garment waits, then travels to the stand
 constexpr float kStandSeconds = 2.f;
 constexpr float kStandScaleSeconds = 4.5f; // it grows to design scale 1.5 meanwhile
 constexpr float kStandScale = 1.5f;
@@ -41,7 +41,7 @@ constexpr float kIronStartY = 132.f;
 constexpr int kBackgroundZ = 0;
 constexpr int kStandZ = 2; // the stand and the hangers
 constexpr int kSteamZ = 3;
-constexpr int kGarmentZ = 4; // and the baskets' backs
+constexpr int kGarmentZ = 4;     // and the baskets' backs
 constexpr int kBasketFrontZ = 5; // and the iron
 constexpr int kFrameZ = 10;
 
@@ -114,14 +114,14 @@ void GamePlayScenePressing::setUpElements()
     whiteBasketFront = addPicture("whiteBasketFront", "MachineWash/white-out.png", 859.5f, 74.5f, kBasketFrontZ);
     colourBasketBack = addPicture("colourBasketBack", "MachineWash/colour-b-1.png", 99, 76, kGarmentZ);
     colourBasketFront = addPicture("colourBasketFront", "MachineWash/colour-b-2.png", 106.5f, 80.5f, kBasketFrontZ);
-    garments[1] = addPicture(indexed("garments", 1), kGarment[1].picture, kGarment[1].start.x, kGarment[1].start.y,
-                             kGarmentZ);
+    garments[1] =
+        addPicture(indexed("garments", 1), kGarment[1].picture, kGarment[1].start.x, kGarment[1].start.y, kGarmentZ);
     animateNode(garments[1], kPulseSeconds, kPulseScale, 1);
     photoFrame = addPicture("photoFrame", "frame.png", 480, 320, kFrameZ);
     photoFrame->setVisible(false);
     for (int k = 2; k <= kGarments; ++k) {
-        garments[k] = addPicture(indexed("garments", k), kGarment[k].picture, kGarment[k].start.x,
-                                 kGarment[k].start.y, kGarmentZ);
+        garments[k] = addPicture(indexed("garments", k), kGarment[k].picture, kGarment[k].start.x, kGarment[k].start.y,
+                                 kGarmentZ);
     }
     iron = addPicture("iron", "pressing/iron.png", kIronStartX, kIronStartY, kBasketFrontZ);
     // Placed and dragged by a point near its left end.

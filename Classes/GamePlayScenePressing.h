@@ -62,9 +62,9 @@ public:
 
     // --- progress, all false after set-up; isEngaged (the base's) is set while a colour
     // garment travels to the stand ---
-    bool ironEnabled = false; // a garment has arrived on the stand; the iron may be picked up
-    bool ironHeld = false;    // the iron has been picked up and follows the finger
-    bool whitesOpen = false;  // garment 5's ironing has ended; the whites may go
+    bool ironEnabled = false;                      // a garment has arrived on the stand; the iron may be picked up
+    bool ironHeld = false;                         // the iron has been picked up and follows the finger
+    bool whitesOpen = false;                       // garment 5's ironing has ended; the whites may go
     std::array<bool, kGarments + 1> picked{};      // sent to the stand
     std::array<bool, kGarments + 1> onBoard{};     // on the stand, waiting for the iron
     std::array<bool, kGarments> ironed{};          // garments 1 to 9: ironing ended (10 has none)

@@ -5,8 +5,8 @@
 #include "Music.h"
 #include "Utils.h"
 
-#include "scene/Sprite.h"
 #include "director/Director.h"
+#include "scene/Sprite.h"
 #include "scene/Touch.h"
 
 engine::Scene* GamePlaySceneSelection::scene() { return sceneWith(create()); }

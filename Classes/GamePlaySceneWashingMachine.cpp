@@ -30,16 +30,15 @@ constexpr const char* kColoursPrompt = "Sounds/machine-wash/speaking/move-your-c
 
 // Which member a garment's flight ends with.
 const Machine::Member kArrival[kGarments + 1] = {
-    nullptr,
-    &Machine::istrue,  &Machine::istrue1, &Machine::istrue2, &Machine::istrue3, &Machine::istruee,
+    nullptr,           &Machine::istrue,  &Machine::istrue1, &Machine::istrue2, &Machine::istrue3,  &Machine::istruee,
     &Machine::istrue4, &Machine::istrue5, &Machine::istrue6, &Machine::istrue7, &Machine::istruee1,
 };
 
 // Which member a garment's landing in its basket calls; the last of each group has its own steps.
 const Machine::Member kLanding[kGarments + 1] = {
+    nullptr, &Machine::makefalse,  &Machine::makefalse1,  &Machine::makefalse2,  &Machine::makefalse3,
+    nullptr, &Machine::makefalsee, &Machine::makefalsee1, &Machine::makefalsee2, &Machine::makefalsee3,
     nullptr,
-    &Machine::makefalse,  &Machine::makefalse1,  &Machine::makefalse2,  &Machine::makefalse3,  nullptr,
-    &Machine::makefalsee, &Machine::makefalsee1, &Machine::makefalsee2, &Machine::makefalsee3, nullptr,
 };
 
 std::string garmentName(int k) { return "garments[" + std::to_string(k) + "]"; }
@@ -289,7 +288,8 @@ void GamePlaySceneWashingMachine::pour(engine::Sprite* bottle, bool& readyFlag, 
     bottle->runAction(engine::Sequence::create(
         engine::Delay::create(kPourDelay), engine::MoveBy::create(kPourMoveSeconds, there),
         engine::CallFunc::create(this, &Machine::animateFidder), engine::Delay::create(p.waitOverTray),
-        engine::MoveBy::create(kPourBackSeconds, engine::Vec2(-there.x, -there.y)), engine::CallFunc::create(this, whenBack)));
+        engine::MoveBy::create(kPourBackSeconds, engine::Vec2(-there.x, -there.y)),
+        engine::CallFunc::create(this, whenBack)));
 }
 
 void GamePlaySceneWashingMachine::animateFidder()
@@ -327,8 +327,8 @@ void GamePlaySceneWashingMachine::startFill(engine::Sprite* tap, engine::Sprite*
     waterLevel->setVisible(true);
     tap->runAction(engine::RotateBy::create(kFillSeconds, 360));
     // A fill of a bar already at 100 % starts again from 0 %, so each fill rises alike.
-    waterLevel->runAction(
-        engine::Sequence::create(engine::ProgressTo::create(kFillSeconds, 100), engine::CallFunc::create(this, whenFull)));
+    waterLevel->runAction(engine::Sequence::create(engine::ProgressTo::create(kFillSeconds, 100),
+                                                   engine::CallFunc::create(this, whenFull)));
     setGroupZ(firstGarment, kBehindDoorZ);
     machineDoor->setRotation(kDoorClosed);
 }

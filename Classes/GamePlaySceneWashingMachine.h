@@ -83,7 +83,7 @@ public:
     engine::ParticleEmitter* celebrationBurst = nullptr;
 
     // --- progress, moved only forward ---
-    std::int32_t powderFrame = 0; // the powder frame showing, 0 when none
+    std::int32_t powderFrame = 0;       // the powder frame showing, 0 when none
     bool picked[kGarments + 1] = {};    // sent into the drum (never cleared)
     bool inMachine[kGarments + 1] = {}; // its flight into the drum has ended
     bool canReturn[kGarments + 1] = {}; // the one that may now be dragged back

@@ -35,6 +35,7 @@ struct GarmentSpec {
     bool bucketFiresBurst; // landing in its bucket
 };
 
+// clang-format off
 inline const GarmentSpec kGarment[kGarments + 1] = {
     {},
     {"MachineWash/c-11.png", "Handwashing/c-6.png", {220.f, 218.5f}, 3, {567.5f, -148.5f}, 0.95f, 4.5f,
@@ -59,6 +60,7 @@ inline const GarmentSpec kGarment[kGarments + 1] = {
     {"MachineWash/c-1010.png", "Handwashing/c-5.png", {58.f, 96.f}, 7, {720.f, -26.f}, 0.99f, 2.f,
      {736.5f, 282.5f}, {484.f, 30.f}, true, false, false, true, true},
 };
+// clang-format on
 
 // One rub: three rounds of 0.5 s wait, down-right in 0.5 s, 1 s wait, back in 0.5 s.
 struct RubSpec {
@@ -85,7 +87,7 @@ inline const RubSpec kRub[kGarments + 1] = {
 };
 
 // The rub's fixed motions, shared by every rub.
-constexpr float kRubHandsShift = 90.5f;                // sideways, front hands
+constexpr float kRubHandsShift = 90.5f;                  // sideways, front hands
 constexpr engine::Vec2 kRubBackHandsMove{18.5f, -40.5f}; // back hands, and other garments
 constexpr float kRubGarmentShift = 18.5f;
 constexpr float kRubChangeDelay = 7.f; // the rubbed garment's change member

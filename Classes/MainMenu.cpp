@@ -6,18 +6,18 @@
 #include "NDKHelper.h"
 #include "Utils.h"
 
-#include "scene/Actions.h"
 #include "base/Dictionary.h"
+#include "base/String.h"
+#include "director/Director.h"
+#include "platform/Log.h"
+#include "render/TextureCache.h"
+#include "scene/Actions.h"
 #include "scene/ImageButton.h"
 #include "scene/Menu.h"
 #include "scene/ParticleEmitter.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
-#include "base/String.h"
-#include "director/Director.h"
 #include "scene/Touch.h"
-#include "platform/Log.h"
-#include "render/TextureCache.h"
 
 namespace {
 
@@ -252,6 +252,6 @@ void MainMenu::setNoticeOpen(bool open)
 void MainMenu::animateNode(engine::Node* node, float t, float s)
 {
     engine::ScaleBy* grow = engine::ScaleBy::create(t, s);
-    node->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::Delay::create(t), grow, grow->reverse())));
+    node->runAction(
+        engine::RepeatForever::create(engine::Sequence::create(engine::Delay::create(t), grow, grow->reverse())));
 }

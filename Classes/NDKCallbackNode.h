@@ -13,8 +13,7 @@ class NDKCallbackNode {
 public:
     NDKCallbackNode(NDKSelector selector, std::string name, std::string group, engine::Node* target)
         : selector_(std::move(selector)), name_(std::move(name)), group_(std::move(group)), target_(target)
-    {
-    }
+    {}
 
     // Binds a member function void T::f(engine::Node*, engine::Ref*) of target.
     template <class T>

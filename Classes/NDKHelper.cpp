@@ -1,12 +1,12 @@
 #include "NDKHelper.h"
 
-#include "scene/CallFuncND.h"
-#include "scene/Sequence.h"
 #include "base/Array.h"
 #include "base/Dictionary.h"
 #include "base/String.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "scene/CallFuncND.h"
+#include "scene/Sequence.h"
 
 #include <algorithm>
 #include <cctype>
@@ -98,8 +98,8 @@ void NDKHelper::HandleMessage(json_t* methodName, json_t* methodParams)
     const std::string name(json_string_value(methodName), json_string_length(methodName));
 
     const auto& list = selectorList();
-    const auto match = std::find_if(list.begin(), list.end(),
-                                    [&](const NDKCallbackNode& entry) { return entry.getName() == name; });
+    const auto match =
+        std::find_if(list.begin(), list.end(), [&](const NDKCallbackNode& entry) { return entry.getName() == name; });
     if (match == list.end()) return;
     // A copy: the registry may change before the call runs at the next frame.
     const NDKCallbackNode entry = *match;

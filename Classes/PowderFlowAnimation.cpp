@@ -17,4 +17,3 @@ bool PowderFlowAnimation::showNextFrame(engine::Sprite* flow, int& frame)
     flow->setTexture(path);
     return true;
 }
-

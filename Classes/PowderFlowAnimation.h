@@ -20,8 +20,8 @@ public:
     static bool step(engine::Sprite* flow, int& frame, Scene* scene, void (Scene::*again)())
     {
         if (!showNextFrame(flow, frame)) return true;
-        flow->runAction(engine::Sequence::create(engine::Delay::create(kFrameSeconds),
-                                                 engine::CallFunc::create(scene, again)));
+        flow->runAction(
+            engine::Sequence::create(engine::Delay::create(kFrameSeconds), engine::CallFunc::create(scene, again)));
         return false;
     }
 

@@ -24,10 +24,11 @@ struct GarmentSpec {
     engine::Vec2 toStand;      // moved by this onto the stand
     const char* ironedPicture; // replaces the picture when its ironing ends
     HangMove hangMove;
-    engine::Vec2 hang;         // the offset or the point of hangMove
-    engine::Vec2 hanger;       // where its hanger hangs; the garment ends just below it
+    engine::Vec2 hang;   // the offset or the point of hangMove
+    engine::Vec2 hanger; // where its hanger hangs; the garment ends just below it
 };
 
+// clang-format off
 inline const GarmentSpec kGarment[kGarments + 1] = {
     {},
     {"MachineWash/c-1.png", {168.f, 139.f}, {276.f, -73.5f}, "drying/d-6.png", HangMove::By, {-276.f, 260.5f},
@@ -51,5 +52,6 @@ inline const GarmentSpec kGarment[kGarments + 1] = {
     {"MachineWash/c-10.png", {790.f, 132.f}, {-346.f, -38.5f}, "drying/d-5.png", HangMove::By, {328.5f, 130.f},
      {772.5f, 263.5f}},
 };
+// clang-format on
 
 } // namespace pressing

@@ -18,16 +18,16 @@ struct RoadTripValues {
         float startX; // where the strip stands at the start
         float endX;   // where the drive leaves it
     };
-    Strip strips[4];           // road strips 1 to 4
-    bool roadCarFirst;         // the road car is made before the start car, which then draws over it
-    bool roadCarMirrored;      // the road car faces the other way
-    engine::Vec2 startCar;     // the car standing at the start
-    engine::Vec2 hint;         // the hand over the standing car
+    Strip strips[4];       // road strips 1 to 4
+    bool roadCarFirst;     // the road car is made before the start car, which then draws over it
+    bool roadCarMirrored;  // the road car faces the other way
+    engine::Vec2 startCar; // the car standing at the start
+    engine::Vec2 hint;     // the hand over the standing car
     float tyreLeftX;
-    engine::Vec2 roll;         // the standing car's way down to the road
-    engine::Vec2 roadHint;     // the hand over the road car
-    float tyreTurn;            // degrees the tyres turn every 2 s (the sign is the direction)
-    const char* arrivalSound;  // said when the drive is over
+    engine::Vec2 roll;        // the standing car's way down to the road
+    engine::Vec2 roadHint;    // the hand over the road car
+    float tyreTurn;           // degrees the tyres turn every 2 s (the sign is the direction)
+    const char* arrivalSound; // said when the drive is over
 };
 
 class RoadTrip : public ActivityScene {

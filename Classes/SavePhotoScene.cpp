@@ -5,19 +5,19 @@
 #include "NDKHelper.h"
 #include "Utils.h"
 
-#include "scene/Actions.h"
-#include "scene/ImageButton.h"
-#include "scene/Menu.h"
-#include "scene/Scene.h"
-#include "scene/Sprite.h"
 #include "director/Director.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/MessageBox.h"
 #include "render/Image.h"
-#include "scene/RenderTarget.h"
 #include "render/Texture.h"
 #include "render/TextureCache.h"
+#include "scene/Actions.h"
+#include "scene/ImageButton.h"
+#include "scene/Menu.h"
+#include "scene/RenderTarget.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
 
 #include <optional>
 #include <string>
@@ -32,8 +32,9 @@ constexpr int kMenuZ = 7;
 // Forever: a small wiggle, 3 degrees one way, 6 the other, and back to upright.
 engine::Action* wiggle()
 {
-    return engine::RepeatForever::create(engine::Sequence::create(
-        engine::RotateBy::create(0.1f, 3.f), engine::RotateBy::create(0.2f, -6.f), engine::RotateBy::create(0.1f, 3.f)));
+    return engine::RepeatForever::create(engine::Sequence::create(engine::RotateBy::create(0.1f, 3.f),
+                                                                  engine::RotateBy::create(0.2f, -6.f),
+                                                                  engine::RotateBy::create(0.1f, 3.f)));
 }
 
 } // namespace
@@ -111,7 +112,8 @@ void SavePhotoScene::loadPhoto()
 
     const engine::Size win = Utils::getWinSize();
     if (pixels) {
-        photoSprite = engine::Sprite::createWithTexture(engine::Texture::createWithFrame(std::move(*pixels), kPhotoFile));
+        photoSprite =
+            engine::Sprite::createWithTexture(engine::Texture::createWithFrame(std::move(*pixels), kPhotoFile));
     } else {
         // No photo to show: the ironing room itself stands in, filling the window as the photo
         // would, and both buttons keep working.

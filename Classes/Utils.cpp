@@ -31,10 +31,7 @@ bool hasArea(const engine::Size& box, const char* caller, bool& reported)
 
 } // namespace
 
-float Utils::getWidth(float x)
-{
-    return axisToWindow(x, kDesignWidth, engine::Director::instance().winSize().width);
-}
+float Utils::getWidth(float x) { return axisToWindow(x, kDesignWidth, engine::Director::instance().winSize().width); }
 
 float Utils::getHeight(float y)
 {

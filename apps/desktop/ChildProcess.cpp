@@ -265,7 +265,8 @@ std::optional<std::string> ChildProcess::capture(const std::vector<std::string>&
         const ssize_t n = ::read(out[0], buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
-        if (text.size() < kMaxCapture) text.append(buf, std::min<std::size_t>(static_cast<std::size_t>(n), kMaxCapture - text.size()));
+        if (text.size() < kMaxCapture)
+            text.append(buf, std::min<std::size_t>(static_cast<std::size_t>(n), kMaxCapture - text.size()));
     }
     ::close(out[0]);
     int status = 0;

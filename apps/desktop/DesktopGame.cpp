@@ -32,8 +32,7 @@ double now() { return engine::DesktopClock::seconds(); }
 
 DesktopGame::DesktopGame(DesktopOptions options)
     : options_(std::move(options)), scripted_(!options_.script.empty()), files_("pebblebrook")
-{
-}
+{}
 
 DesktopGame::~DesktopGame() = default;
 
@@ -264,11 +263,20 @@ void DesktopGame::handleKey(const engine::DesktopEvent& e)
         return;
     }
     switch (e.key) {
-    case Key::Escape: pressOnTheGate({GateView::Button::Back, 0}); break;
-    case Key::Digit: pressOnTheGate({GateView::Button::Digit, e.digit}); break;
-    case Key::Backspace: pressOnTheGate({GateView::Button::Erase, 0}); break;
-    case Key::Enter: pressOnTheGate({GateView::Button::Enter, 0}); break;
-    default: break;
+    case Key::Escape:
+        pressOnTheGate({GateView::Button::Back, 0});
+        break;
+    case Key::Digit:
+        pressOnTheGate({GateView::Button::Digit, e.digit});
+        break;
+    case Key::Backspace:
+        pressOnTheGate({GateView::Button::Erase, 0});
+        break;
+    case Key::Enter:
+        pressOnTheGate({GateView::Button::Enter, 0});
+        break;
+    default:
+        break;
     }
 }
 
@@ -292,16 +300,23 @@ void DesktopGame::logTheQuestion(const std::string& why)
 {
     // The log is a grown-up's: the question may stand in it.
     engine::platformLog(engine::LogLevel::Info, "gate",
-                        why + "; the question: " + std::to_string(gate_.left()) + " x " + std::to_string(gate_.right()));
+                        why + "; the question: " + std::to_string(gate_.left()) + " x " +
+                            std::to_string(gate_.right()));
 }
 
 void DesktopGame::pressOnTheGate(const GateView::Press& press)
 {
     using Button = GateView::Button;
     switch (press.button) {
-    case Button::Digit: gate_.typeDigit(press.digit); break;
-    case Button::Erase: gate_.erase(); break;
-    case Button::Back: gate_.close(); break;
+    case Button::Digit:
+        gate_.typeDigit(press.digit);
+        break;
+    case Button::Erase:
+        gate_.erase();
+        break;
+    case Button::Back:
+        gate_.close();
+        break;
     case Button::Enter: {
         const GrownUpGate::Purpose purpose = gate_.purpose();
         const GrownUpGate::Check check = gate_.submit();
@@ -317,7 +332,8 @@ void DesktopGame::pressOnTheGate(const GateView::Press& press)
         watchTheOpener();
         break;
     }
-    case Button::None: return;
+    case Button::None:
+        return;
     }
     followTheGamesPause();
     showTheGate();
@@ -329,13 +345,18 @@ void DesktopGame::touchTheGate(const std::vector<engine::SurfaceTouchMapper::Tou
     for (const auto& t : touches) {
         const GateView::Press under = gateView_->buttonAt(gate_, t.location, options_.width, options_.height);
         switch (t.phase) {
-        case engine::TouchPhase::Began: gatePressBegun_ = under; break;
+        case engine::TouchPhase::Began:
+            gatePressBegun_ = under;
+            break;
         case engine::TouchPhase::Ended:
             if (under.button != GateView::Button::None && under == gatePressBegun_) pressOnTheGate(under);
             gatePressBegun_ = {};
             break;
-        case engine::TouchPhase::Moved: break;
-        case engine::TouchPhase::Cancelled: gatePressBegun_ = {}; break;
+        case engine::TouchPhase::Moved:
+            break;
+        case engine::TouchPhase::Cancelled:
+            gatePressBegun_ = {};
+            break;
         }
         if (!gate_.isOpen()) return;
     }

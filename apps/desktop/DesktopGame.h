@@ -29,7 +29,7 @@ namespace engine {
 class DesktopVideo;
 class SdlMixerAudioEngine;
 class WindowEventPump;
-}
+} // namespace engine
 
 namespace desktop {
 

@@ -34,8 +34,7 @@ WireMessage readWire(const std::string& wireText)
 
 DesktopHost::DesktopHost(std::string writableDir, Actions actions)
     : writableDir_(std::move(writableDir)), actions_(std::move(actions))
-{
-}
+{}
 
 void DesktopHost::receive(const std::string& wireText)
 {

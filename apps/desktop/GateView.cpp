@@ -45,7 +45,8 @@ struct Fit {
 Fit fitTo(int width, int height)
 {
     const float s = std::min(static_cast<float>(width) / kDesignWidth, static_cast<float>(height) / kDesignHeight);
-    return {s, (static_cast<float>(width) - kDesignWidth * s) / 2, (static_cast<float>(height) - kDesignHeight * s) / 2};
+    return {s, (static_cast<float>(width) - kDesignWidth * s) / 2,
+            (static_cast<float>(height) - kDesignHeight * s) / 2};
 }
 
 // The glyphs of a number, left to right, centred on x.
@@ -72,19 +73,23 @@ engine::Vec2 GateView::buttonCentre(const Press& press)
     case Button::Digit:
         if (press.digit == 0) return {kColumns[1], kRows[3]};
         return {kColumns[(press.digit - 1) % 3], kRows[(press.digit - 1) / 3]};
-    case Button::Erase: return {kColumns[0], kRows[3]};
-    case Button::Enter: return {kColumns[2], kRows[3]};
-    case Button::Back: return {480, 46};
-    case Button::None: break;
+    case Button::Erase:
+        return {kColumns[0], kRows[3]};
+    case Button::Enter:
+        return {kColumns[2], kRows[3]};
+    case Button::Back:
+        return {480, 46};
+    case Button::None:
+        break;
     }
     return {};
 }
 
 std::vector<std::string> GateView::picturePaths()
 {
-    std::vector<std::string> paths = {kPanel,    kAnswerBox, kKey,     kKeyErase, kKeyEnter,  kBack,
-                                      kForGrownUps, kLeave,  kOpenPage, kHowTo,   kTryAgain, kOpening,
-                                      kNoBrowser, kTimes,    kEquals,  kQuestion};
+    std::vector<std::string> paths = {kPanel,       kAnswerBox, kKey,      kKeyErase, kKeyEnter, kBack,
+                                      kForGrownUps, kLeave,     kOpenPage, kHowTo,    kTryAgain, kOpening,
+                                      kNoBrowser,   kTimes,     kEquals,   kQuestion};
     for (int d = 0; d <= 9; ++d) paths.push_back(digitPicture(d));
     return paths;
 }

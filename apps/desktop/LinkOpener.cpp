@@ -36,7 +36,8 @@ std::unique_ptr<LinkOpener::Opening> LinkOpener::start(const std::string& link) 
     std::string error;
     std::unique_ptr<ChildProcess::Watch> watch = ChildProcess::spawnWatched(commandFor(link), kWatchMs, &error);
     if (!watch) {
-        engine::platformLog(engine::LogLevel::Warn, "host", "cannot start the opener (" + error + "); the link is " + link);
+        engine::platformLog(engine::LogLevel::Warn, "host",
+                            "cannot start the opener (" + error + "); the link is " + link);
         return std::make_unique<Opening>(Outcome::NoBrowser);
     }
     return std::make_unique<Opening>(std::move(watch), link);
@@ -63,10 +64,12 @@ LinkOpener::Outcome LinkOpener::Opening::outcomeOf(const ChildProcess::Fate& fat
     using Kind = ChildProcess::Fate::Kind;
     if (fate.kind == Kind::StillRunning || (fate.kind == Kind::Exited && fate.status == 0)) return Outcome::Opened;
     if (fate.kind == Kind::NotStarted) {
-        engine::platformLog(LogLevel::Warn, "host", "cannot start the opener (" + fate.error + "); the link is " + link_);
+        engine::platformLog(LogLevel::Warn, "host",
+                            "cannot start the opener (" + fate.error + "); the link is " + link_);
     } else {
         engine::platformLog(LogLevel::Warn, "host",
-                            "the opener found no web browser (status " + std::to_string(fate.status) + "); the link is " + link_);
+                            "the opener found no web browser (status " + std::to_string(fate.status) +
+                                "); the link is " + link_);
     }
     return Outcome::NoBrowser;
 }

@@ -29,7 +29,8 @@ public:
     class Opening {
     public:
         explicit Opening(std::unique_ptr<ChildProcess::Watch> watch, std::string link)
-            : watch_(std::move(watch)), link_(std::move(link)) {}
+            : watch_(std::move(watch)), link_(std::move(link))
+        {}
         explicit Opening(Outcome known) : known_(known) {}
         // Nothing while the opener is watched.
         std::optional<Outcome> poll();

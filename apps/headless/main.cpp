@@ -61,7 +61,8 @@ int main(int argc, char** argv)
         status = player.playToEnd();
         if (status != ScriptPlayer::kDone) std::fprintf(stderr, "%s\n", player.message().c_str());
     }
-    if (!options.sheet.empty() && !player.shots().empty() && !runner::ContactSheet::write(player.shots(), options.sheet)) {
+    if (!options.sheet.empty() && !player.shots().empty() &&
+        !runner::ContactSheet::write(player.shots(), options.sheet)) {
         std::fprintf(stderr, "pebblebrook-headless: cannot write the contact sheet %s\n", options.sheet.c_str());
     }
     return status;

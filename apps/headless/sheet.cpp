@@ -11,10 +11,9 @@
 
 namespace {
 
-const char* const kUsage =
-    "usage: pebblebrook-sheet OUT.png [--width PX] --row A.png B.png ... [--row C.png ...]\n"
-    "Writes one picture of the screenshots, each --row a row of thumbnails PX wide\n"
-    "(default 240, 16 to 1920); unreadable pictures are left out.\n";
+const char* const kUsage = "usage: pebblebrook-sheet OUT.png [--width PX] --row A.png B.png ... [--row C.png ...]\n"
+                           "Writes one picture of the screenshots, each --row a row of thumbnails PX wide\n"
+                           "(default 240, 16 to 1920); unreadable pictures are left out.\n";
 
 int usageError(const std::string& why)
 {
@@ -43,7 +42,8 @@ int main(int argc, char** argv)
             const std::string v = argv[++i];
             char* end = nullptr;
             const long w = std::strtol(v.c_str(), &end, 10);
-            if (v.empty() || *end != '\0' || w < 16 || w > 1920) return usageError("--width: '" + v + "' is not 16 to 1920");
+            if (v.empty() || *end != '\0' || w < 16 || w > 1920)
+                return usageError("--width: '" + v + "' is not 16 to 1920");
             width = static_cast<int>(w);
         } else if (rows.empty()) {
             return usageError("'" + a + "' stands before the first --row");

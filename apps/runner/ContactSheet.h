@@ -26,7 +26,8 @@ public:
     static engine::Frame shrink(const engine::Frame& source, int width, int height);
     // Composes and saves; false when there was nothing to show or the file could not be written.
     static bool write(const std::vector<std::string>& pngPaths, const std::string& sheetPath);
-    static bool writeRows(const std::vector<std::vector<std::string>>& rows, int thumbWidth, const std::string& sheetPath);
+    static bool writeRows(const std::vector<std::vector<std::string>>& rows, int thumbWidth,
+                          const std::string& sheetPath);
 
 private:
     static std::optional<engine::Frame> thumbnail(const std::string& path, int thumbWidth);

@@ -4,12 +4,12 @@
 
 #include "audio/AudioEngine.h"
 #include "audio/recording/RecordingAudioEngine.h"
-#include "scene/Scene.h"
 #include "director/Director.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/MessageBox.h"
 #include "platform/Settings.h"
+#include "scene/Scene.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -27,8 +27,8 @@ public:
     struct Config {
         int width = 960; // window pixels
         int height = 640;
-        bool draw = true;        // draw every frame; off: only the state matters
-        int renderThreads = 0;   // threads that draw each frame; 0: the engine's default
+        bool draw = true;                     // draw every frame; off: only the state matters
+        int renderThreads = 0;                // threads that draw each frame; 0: the engine's default
         std::optional<uint32_t> particleSeed; // seed of the particle emitters for this game
         // Hears every outgoing host message; empty: they go nowhere.
         std::function<void(const std::string& wireText)> hostSender;

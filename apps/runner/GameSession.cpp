@@ -5,10 +5,10 @@
 #include "NativeStartup.h"
 #include "Utils.h"
 
-#include "scene/NodeQuery.h"
-#include "scene/Scene.h"
 #include "director/Director.h"
 #include "platform/Settings.h"
+#include "scene/NodeQuery.h"
+#include "scene/Scene.h"
 
 #include <cmath>
 
@@ -54,7 +54,8 @@ GameSession::~GameSession()
 
 void GameSession::start()
 {
-    if (config_.repeatPrompts) engine::Settings::instance().setBool(ActivityScene::kRepeatPromptsKey, *config_.repeatPrompts);
+    if (config_.repeatPrompts)
+        engine::Settings::instance().setBool(ActivityScene::kRepeatPromptsKey, *config_.repeatPrompts);
     pebblebrook::initRenderer(config_.width, config_.height);
 }
 

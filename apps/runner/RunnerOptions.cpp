@@ -38,10 +38,7 @@ void RunnerOptions::addTo(CommandLine& line)
     line.flag("-h", &help);
 }
 
-std::string RunnerOptions::assetRoot() const
-{
-    return assets.empty() ? defaultAssetRoot(programDirectory()) : assets;
-}
+std::string RunnerOptions::assetRoot() const { return assets.empty() ? defaultAssetRoot(programDirectory()) : assets; }
 
 GameSession::Config RunnerOptions::sessionConfig(const std::string& writableDir) const
 {

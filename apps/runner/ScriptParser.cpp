@@ -116,8 +116,7 @@ bool toCount(const Token& t, int* value)
 }
 
 // Reads tokens [first, first + count) as numbers into out; names the bad one in *why.
-bool numbers(const std::vector<Token>& args, std::size_t first, std::size_t count, float* out,
-             std::string* why)
+bool numbers(const std::vector<Token>& args, std::size_t first, std::size_t count, float* out, std::string* why)
 {
     for (std::size_t k = 0; k < count; ++k) {
         double v = 0;
@@ -143,14 +142,12 @@ bool nodeName(const std::vector<Token>& args, std::size_t* used, std::string* na
     return true;
 }
 
-bool parseArguments(const VerbEntry& entry, const std::vector<Token>& args, ScriptCommand* cmd,
-                    std::string* why)
+bool parseArguments(const VerbEntry& entry, const std::vector<Token>& args, ScriptCommand* cmd, std::string* why)
 {
     const std::string verb = entry.name;
     auto count = [&](std::size_t lo, std::size_t hi, const char* usage) {
         if (args.size() >= lo && args.size() <= hi) return true;
-        *why = verb + (args.size() < lo ? ": missing values" : ": too many values") + ", expected '" +
-               usage + "'";
+        *why = verb + (args.size() < lo ? ": missing values" : ": too many values") + ", expected '" + usage + "'";
         return false;
     };
     switch (entry.shape) {
@@ -247,8 +244,7 @@ bool parseArguments(const VerbEntry& entry, const std::vector<Token>& args, Scri
 
 } // namespace
 
-std::optional<ScriptCommand> ScriptParser::parseLine(const std::string& rawLine, int lineNumber,
-                                                     ScriptError* error)
+std::optional<ScriptCommand> ScriptParser::parseLine(const std::string& rawLine, int lineNumber, ScriptError* error)
 {
     error->line = lineNumber;
     error->message.clear();

@@ -24,8 +24,7 @@ public:
     static std::vector<ScriptCommand> parse(const std::string& text, ScriptError* error);
     // One line; nothing for a blank or comment-only line (error->message stays empty) or on
     // an error (error->message says why).
-    static std::optional<ScriptCommand> parseLine(const std::string& line, int lineNumber,
-                                                  ScriptError* error);
+    static std::optional<ScriptCommand> parseLine(const std::string& line, int lineNumber, ScriptError* error);
     // The commands of a script file; false, with what the runners print in *message
     // ("menu.txt: cannot read the script", "menu.txt:3: unknown command 'fly'"), when the file
     // cannot be read or has a bad line.

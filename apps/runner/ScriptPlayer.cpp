@@ -35,10 +35,11 @@ bool makeDirectories(const std::string& dir)
 
 ScriptPlayer::ScriptPlayer(GameSession& session, std::vector<ScriptCommand> commands, std::string scriptName,
                            std::string shotsDir)
-    : session_(session), commands_(std::move(commands)), scriptName_(std::move(scriptName)),
+    : session_(session),
+      commands_(std::move(commands)),
+      scriptName_(std::move(scriptName)),
       shotsDir_(std::move(shotsDir))
-{
-}
+{}
 
 bool ScriptPlayer::beforeFrame()
 {

@@ -51,9 +51,9 @@ private:
     struct Step {
         enum class Kind { Touch, Wait, Now } kind = Kind::Wait;
         engine::TouchPhase phase = engine::TouchPhase::Began; // Touch
-        engine::Vec2 at;                                       // Touch, in window points
-        int frames = 0;                                        // Wait
-        std::function<bool()> action;                          // Now: false when the script must stop
+        engine::Vec2 at;                                      // Touch, in window points
+        int frames = 0;                                       // Wait
+        std::function<bool()> action;                         // Now: false when the script must stop
     };
     // Turns a command into its steps; false when it failed (the script ends).
     bool expand(const ScriptCommand& cmd);

@@ -1,18 +1,15 @@
 #include "runner/TemporaryDirectory.h"
 
-#include <ftw.h>
 #include <cstdio>
 #include <cstdlib>
+#include <ftw.h>
 #include <unistd.h>
 #include <vector>
 
 namespace runner {
 
 namespace {
-int removeEntry(const char* path, const struct stat*, int, struct FTW*)
-{
-    return std::remove(path) == 0 ? 0 : -1;
-}
+int removeEntry(const char* path, const struct stat*, int, struct FTW*) { return std::remove(path) == 0 ? 0 : -1; }
 } // namespace
 
 TemporaryDirectory::TemporaryDirectory(const std::string& prefix)

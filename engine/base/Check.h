@@ -45,5 +45,5 @@ bool checkFailed(const char* expression, const char* message, const char* file, 
 // return, the check is false, so that a guard may follow:
 //     if (!PB_CHECK(child, "addChild: null child")) return;
 // The message is plain text, never a format.
-#define PB_CHECK(condition, message)                                                                    \
+#define PB_CHECK(condition, message)                                                                                   \
     (static_cast<bool>(condition) || ::engine::detail::checkFailed(#condition, message, __FILE__, __LINE__))

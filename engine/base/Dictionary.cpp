@@ -20,7 +20,10 @@ void Dictionary::set(const std::string& key, Ref* object)
     if (object) object->retain();
     if (it != items_.end()) {
         it->second->release();
-        if (object) it->second = object; else items_.erase(it);
+        if (object)
+            it->second = object;
+        else
+            items_.erase(it);
     } else if (object) {
         items_.emplace(key, object);
     }

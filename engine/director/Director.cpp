@@ -1,12 +1,12 @@
 #include "director/Director.h"
 
-#include "scene/ActionManager.h"
-#include "scene/Scheduler.h"
 #include "base/AutoreleasePool.h"
-#include "scene/Scene.h"
 #include "render/BandPool.h"
 #include "render/Rasterizer.h"
 #include "render/TextureCache.h"
+#include "scene/ActionManager.h"
+#include "scene/Scene.h"
+#include "scene/Scheduler.h"
 
 #include <algorithm>
 #include <thread>
@@ -40,10 +40,7 @@ Director::Director() : renderThreads_(defaultRenderThreads())
 
 Director::~Director() = default;
 
-void Director::setRenderThreads(int threads)
-{
-    renderThreads_ = std::clamp(threads, 1, BandPool::kMaxThreads);
-}
+void Director::setRenderThreads(int threads) { renderThreads_ = std::clamp(threads, 1, BandPool::kMaxThreads); }
 
 void Director::reset()
 {

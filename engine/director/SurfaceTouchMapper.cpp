@@ -33,8 +33,8 @@ std::optional<SurfaceTouchMapper::TouchEvent> SurfaceTouchMapper::move(PointerKe
     return TouchEvent{TouchPhase::Moved, it->second.id, it->second.last};
 }
 
-std::optional<SurfaceTouchMapper::TouchEvent> SurfaceTouchMapper::finish(TouchPhase phase, PointerKey pointer,
-                                                                          float x, float y)
+std::optional<SurfaceTouchMapper::TouchEvent> SurfaceTouchMapper::finish(TouchPhase phase, PointerKey pointer, float x,
+                                                                         float y)
 {
     const auto it = down_.find(pointer);
     if (it == down_.end()) return std::nullopt;

@@ -27,12 +27,11 @@ void TouchDispatcher::addTargetedHandler(TouchHandler* handler, int priority, bo
         pendingAdds_.push_back(e);
         return;
     }
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [handler](const Entry& p) { return p.handler == handler; }),
-                   entries_.end());
-    auto at = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& p) {
-        return askedBefore(e.priority, e.order, p.priority, p.order);
-    });
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [handler](const Entry& p) { return p.handler == handler; }),
+        entries_.end());
+    auto at = std::find_if(entries_.begin(), entries_.end(),
+                           [&](const Entry& p) { return askedBefore(e.priority, e.order, p.priority, p.order); });
     entries_.insert(at, e);
 }
 
@@ -53,9 +52,9 @@ void TouchDispatcher::removeHandler(TouchHandler* handler)
         }
         return;
     }
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [handler](const Entry& p) { return p.handler == handler; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [handler](const Entry& p) { return p.handler == handler; }),
+        entries_.end());
 }
 
 void TouchDispatcher::removeAllHandlers()
@@ -105,12 +104,11 @@ void TouchDispatcher::applyPending()
     std::vector<Entry> adds;
     adds.swap(pendingAdds_);
     for (const Entry& a : adds) {
-        entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                      [&](const Entry& p) { return p.handler == a.handler; }),
-                       entries_.end());
-        auto at = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& p) {
-            return askedBefore(a.priority, a.order, p.priority, p.order);
-        });
+        entries_.erase(
+            std::remove_if(entries_.begin(), entries_.end(), [&](const Entry& p) { return p.handler == a.handler; }),
+            entries_.end());
+        auto at = std::find_if(entries_.begin(), entries_.end(),
+                               [&](const Entry& p) { return askedBefore(a.priority, a.order, p.priority, p.order); });
         entries_.insert(at, a);
     }
 }
@@ -186,10 +184,17 @@ void TouchDispatcher::routed(TouchPhase phase, int id, Vec2 location)
             if (std::find(now.begin(), now.end(), h) == now.end()) continue;
         }
         switch (phase) {
-        case TouchPhase::Moved: h->onTouchMoved(&touch); break;
-        case TouchPhase::Ended: h->onTouchEnded(&touch); break;
-        case TouchPhase::Cancelled: h->onTouchCancelled(&touch); break;
-        case TouchPhase::Began: break;
+        case TouchPhase::Moved:
+            h->onTouchMoved(&touch);
+            break;
+        case TouchPhase::Ended:
+            h->onTouchEnded(&touch);
+            break;
+        case TouchPhase::Cancelled:
+            h->onTouchCancelled(&touch);
+            break;
+        case TouchPhase::Began:
+            break;
         }
     }
 }

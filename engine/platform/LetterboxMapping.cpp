@@ -9,8 +9,8 @@ LetterboxMapping::LetterboxMapping(int gameWidth, int gameHeight, int windowWidt
     : gameWidth_(gameWidth), gameHeight_(gameHeight)
 {
     if (gameWidth <= 0 || gameHeight <= 0 || windowWidth <= 0 || windowHeight <= 0) return;
-    const double scale = std::min(static_cast<double>(windowWidth) / gameWidth,
-                                  static_cast<double>(windowHeight) / gameHeight);
+    const double scale =
+        std::min(static_cast<double>(windowWidth) / gameWidth, static_cast<double>(windowHeight) / gameHeight);
     // The side that fits exactly keeps the window's whole length, so no one-pixel bar appears
     // from rounding on that side.
     viewport_.width = std::min(windowWidth, static_cast<int>(std::lround(gameWidth * scale)));

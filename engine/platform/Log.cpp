@@ -24,10 +24,14 @@ constexpr const char* kEngineTag = "Pebblebrook";
 int devicePriority(LogLevel level)
 {
     switch (level) {
-    case LogLevel::Debug: return ANDROID_LOG_DEBUG;
-    case LogLevel::Info: return ANDROID_LOG_INFO;
-    case LogLevel::Warn: return ANDROID_LOG_WARN;
-    case LogLevel::Error: return ANDROID_LOG_ERROR;
+    case LogLevel::Debug:
+        return ANDROID_LOG_DEBUG;
+    case LogLevel::Info:
+        return ANDROID_LOG_INFO;
+    case LogLevel::Warn:
+        return ANDROID_LOG_WARN;
+    case LogLevel::Error:
+        return ANDROID_LOG_ERROR;
     }
     return ANDROID_LOG_INFO;
 }

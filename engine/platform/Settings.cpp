@@ -125,10 +125,7 @@ int Settings::getInt(const std::string& key, int defaultValue) const
     return it == values_.end() ? defaultValue : it->second.number;
 }
 
-bool Settings::setBool(const std::string& key, bool value)
-{
-    return set(key, Value{true, value ? 1 : 0});
-}
+bool Settings::setBool(const std::string& key, bool value) { return set(key, Value{true, value ? 1 : 0}); }
 
 bool Settings::setInt(const std::string& key, int value) { return set(key, Value{false, value}); }
 
@@ -136,15 +133,14 @@ bool Settings::set(const std::string& key, Value value)
 {
     values_[key] = value;
     bool saved = false;
-    const std::string text =
-        value.isBool ? (value.number ? "true" : "false") : std::to_string(value.number);
+    const std::string text = value.isBool ? (value.number ? "true" : "false") : std::to_string(value.number);
     if (path_.empty()) {
         log("settings: not opened; %s=%s is kept for this run only", key.c_str(), text.c_str());
     } else {
         saved = write();
         if (!saved) {
-            log("settings: could not save %s=%s to %s; the earlier file is unchanged", key.c_str(),
-                text.c_str(), path_.c_str());
+            log("settings: could not save %s=%s to %s; the earlier file is unchanged", key.c_str(), text.c_str(),
+                path_.c_str());
         }
     }
     if (observer_) observer_(key, text);

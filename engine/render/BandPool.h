@@ -38,8 +38,8 @@ private:
     std::condition_variable finished_;
     const std::function<void(int)>* work_ = nullptr;
     int count_ = 0;
-    int next_ = 0;      // the next piece to take
-    int done_ = 0;      // pieces finished
+    int next_ = 0;       // the next piece to take
+    int done_ = 0;       // pieces finished
     unsigned round_ = 0; // counts runs, so that a worker takes part in each run once
     bool stopping_ = false;
 };

@@ -34,13 +34,14 @@ void buildShuffles(int textureWidth, ColumnTable& t)
         // Group g's shuffles and weights sit in the half of its eight-column block that holds it.
         uint8_t* pick = &t.groupShuffle[(g / 2) * 64 + (g % 2) * 16];
         uint16_t* weight = &t.groupWeight[(g / 2) * 32 + (g % 2) * 8];
-        std::memcpy(weight, &t.weight[g * 16], 16);           // columns 0, 1
+        std::memcpy(weight, &t.weight[g * 16], 16);          // columns 0, 1
         std::memcpy(weight + 16, &t.weight[g * 16 + 8], 16); // columns 2, 3
-        for (int half = 0; half < 2; ++half) { // columns 0, 1 then 2, 3
+        for (int half = 0; half < 2; ++half) {               // columns 0, 1 then 2, 3
             // A texel's four bytes from byte b: b, b + 1, b + 2, b + 3 in one word.
             const auto texel = [](int32_t b) { return static_cast<uint32_t>(b) * 0x01010101u + 0x03020100u; };
             const int32_t a = off[half * 2] - base, b = off[half * 2 + 1] - base;
-            const uint32_t words[4] = {texel(a), texel(b), texel(a + 4), texel(b + 4)}; // left a, left b, right a, right b
+            const uint32_t words[4] = {texel(a), texel(b), texel(a + 4),
+                                       texel(b + 4)}; // left a, left b, right a, right b
             std::memcpy(pick + half * 32, words, sizeof words);
         }
     }

@@ -58,13 +58,14 @@ void DrawList::addTextured(const Texture& texture, const QuadSpans& spans, const
     c.options = options;
     // The fast paths write an opaque picture drawn as it is without a trace of the pixel under
     // it: every sample is a blend of texels of alpha 255.
-    c.opaque = !options.referenceOnly && blend == BlendMode::Normal && texture.isOpaque() && tint.r == 1.f && tint.g == 1.f &&
-               tint.b == 1.f && tint.a == 1.f && texture.width() <= kLargestFastSide &&
+    c.opaque = !options.referenceOnly && blend == BlendMode::Normal && texture.isOpaque() && tint.r == 1.f &&
+               tint.g == 1.f && tint.b == 1.f && tint.a == 1.f && texture.width() <= kLargestFastSide &&
                texture.height() <= kLargestFastSide;
     const_cast<Texture&>(texture).retain();
     commands_.push_back(c);
-    const bool plain = !options.referenceOnly && blend == BlendMode::Normal && tint.r == 1.f && tint.g == 1.f && tint.b == 1.f &&
-                       tint.a == 1.f && texture.width() <= kLargestFastSide && texture.height() <= kLargestFastSide;
+    const bool plain = !options.referenceOnly && blend == BlendMode::Normal && tint.r == 1.f && tint.g == 1.f &&
+                       tint.b == 1.f && tint.a == 1.f && texture.width() <= kLargestFastSide &&
+                       texture.height() <= kLargestFastSide;
     if (plain) noteHiddenRows(texture, spans, map);
 }
 
@@ -139,8 +140,7 @@ void DrawList::replay(Frame& target, int first, int last) const
     draw(target, first, last, firstShown(first, last), commands_.size(), commands_.size());
 }
 
-void DrawList::draw(Frame& target, int first, int last, std::size_t begin, std::size_t end,
-                    std::size_t hiderEnd) const
+void DrawList::draw(Frame& target, int first, int last, std::size_t begin, std::size_t end, std::size_t hiderEnd) const
 {
     std::size_t hider = 0; // the first of hiders_ that comes after the command being drawn
     for (std::size_t i = begin; i < end; ++i) {
@@ -184,7 +184,7 @@ int DrawList::rowsNotHidden(std::size_t hider, std::size_t hiderEnd, int (&piece
             }
             // Splitting a piece in two needs room for one more; without it the piece is drawn
             // whole, which is never wrong, only slower.
-            const bool below = a < hFirst, above = b > hLast;
+            const bool below = a<hFirst, above = b> hLast;
             if (below && above && kept + (count - p) >= kMostPieces) {
                 next[kept][0] = a, next[kept][1] = b, ++kept;
                 continue;
@@ -214,8 +214,9 @@ void DrawList::drawRows(Frame& target, const Command& c, int first, int last) co
         }
         return;
     }
-    const TexturedSpanJob job{c.texture->pixels(), c.map, c.colour, c.blend, c.texture->isOpaque(),
-                              c.texture->clearTexels(), c.texture->serial(), c.options};
+    const TexturedSpanJob job{
+        c.texture->pixels(), c.map,    c.colour, c.blend, c.texture->isOpaque(), c.texture->clearTexels(),
+        c.texture->serial(), c.options};
     if (c.options.referenceOnly) {
         drawTexturedReference(target, band, job);
     } else {

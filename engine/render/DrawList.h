@@ -36,8 +36,8 @@ public:
     void addClear(Color4B colour);
     // Keeps a reference to texture until reset, so a picture let go of during the frame is
     // still there when the frame is drawn. tint is clamped; options say which paths draw it.
-    void addTextured(const Texture& texture, const QuadSpans& spans, const TexelMap& map, Color4F tint,
-                     BlendMode blend, const RasterOptions& options);
+    void addTextured(const Texture& texture, const QuadSpans& spans, const TexelMap& map, Color4F tint, BlendMode blend,
+                     const RasterOptions& options);
     // colour: straight alpha, clamped.
     void addFill(const QuadSpans& spans, Color4F colour, BlendMode blend, const RasterOptions& options);
 

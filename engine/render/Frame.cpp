@@ -30,11 +30,8 @@ void Frame::clearRows(Color4B colour, int first, int last)
     last = std::min(last, height_ - 1);
     if (pixels_.empty() || first > last) return;
     // The colour is straight alpha; the frame holds premultiplied pixels.
-    const auto premultiply = [&](uint8_t c) {
-        return static_cast<uint8_t>((c * colour.a + 127) / 255);
-    };
-    const uint8_t px[4] = {premultiply(colour.r), premultiply(colour.g), premultiply(colour.b),
-                           colour.a};
+    const auto premultiply = [&](uint8_t c) { return static_cast<uint8_t>((c * colour.a + 127) / 255); };
+    const uint8_t px[4] = {premultiply(colour.r), premultiply(colour.g), premultiply(colour.b), colour.a};
     uint8_t* out = row(first);
     const size_t rowBytes = static_cast<size_t>(width_) * 4;
     const int rows = last - first + 1;

@@ -14,8 +14,7 @@ namespace engine {
 class Image {
 public:
     // Nothing when the bytes are not a readable PNG (the reason goes to *error when given).
-    static std::optional<Frame> decodePng(const uint8_t* data, std::size_t size,
-                                          std::string* error = nullptr);
+    static std::optional<Frame> decodePng(const uint8_t* data, std::size_t size, std::string* error = nullptr);
     // The whole file decoded; nothing when it is missing or unreadable.
     static std::optional<Frame> loadPng(const std::string& path, std::string* error = nullptr);
     // PNG bytes (RGBA, straight alpha) of the frame; empty for an empty frame or on failure.

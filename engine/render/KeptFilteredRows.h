@@ -43,9 +43,9 @@ public:
         bool wideLanes = false;
         bool operator==(const Key& o) const
         {
-            return serial == o.serial && xPx == o.xPx && x0 == o.x0 && minX == o.minX && maxX == o.maxX &&
-                   lo == o.lo && hi == o.hi && textureWidth == o.textureWidth &&
-                   textureHeight == o.textureHeight && wideLanes == o.wideLanes;
+            return serial == o.serial && xPx == o.xPx && x0 == o.x0 && minX == o.minX && maxX == o.maxX && lo == o.lo &&
+                   hi == o.hi && textureWidth == o.textureWidth && textureHeight == o.textureHeight &&
+                   wideLanes == o.wideLanes;
         }
     };
     struct Entry {
@@ -54,7 +54,7 @@ public:
         std::unique_ptr<uint8_t[]> rows; // textureHeight rows of stride bytes, filled as asked for
         size_t capacity = 0;             // bytes rows holds
         size_t stride = 0;
-        std::vector<uint8_t> filled;     // per texture row
+        std::vector<uint8_t> filled; // per texture row
         uint64_t lastUse = 0;
         uint64_t lastFrame = 0;
     };

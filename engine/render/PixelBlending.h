@@ -43,9 +43,15 @@ inline void forBlendAndTint(BlendMode blend, Tint tint, const Draw& draw)
 {
     const auto withTint = [&](auto b) {
         switch (tint) {
-        case Tint::None: draw(b, std::integral_constant<Tint, Tint::None>{}); break;
-        case Tint::AlphaOnly: draw(b, std::integral_constant<Tint, Tint::AlphaOnly>{}); break;
-        case Tint::Full: draw(b, std::integral_constant<Tint, Tint::Full>{}); break;
+        case Tint::None:
+            draw(b, std::integral_constant<Tint, Tint::None>{});
+            break;
+        case Tint::AlphaOnly:
+            draw(b, std::integral_constant<Tint, Tint::AlphaOnly>{});
+            break;
+        case Tint::Full:
+            draw(b, std::integral_constant<Tint, Tint::Full>{});
+            break;
         }
     };
     if (blend == BlendMode::Additive) {

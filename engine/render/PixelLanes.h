@@ -89,8 +89,7 @@ inline Bytes pack(Lanes lo, Lanes hi)
 #else
     lo = lo < 255 ? lo : 255;
     hi = hi < 255 ? hi : 255;
-    return __builtin_shufflevector((Bytes)lo, (Bytes)hi, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24,
-                                   26, 28, 30);
+    return __builtin_shufflevector((Bytes)lo, (Bytes)hi, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
 #endif
 }
 

@@ -30,7 +30,7 @@ QuadSpans::QuadSpans(const Vec2 (&corners)[4], int width, int height) : width_(w
         top = std::min(top, static_cast<double>(p.y));
         bottom = std::max(bottom, static_cast<double>(p.y));
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return; // nothing drawable
-        if (p.y == q.y) continue; // horizontal edges bound rows, not spans
+        if (p.y == q.y) continue;                               // horizontal edges bound rows, not spans
         upright = upright && p.x == q.x;
         const bool down = p.y < q.y;
         const Vec2 a = down ? p : q;
@@ -52,8 +52,7 @@ QuadSpans::QuadSpans(const Vec2 (&corners)[4], int width, int height) : width_(w
     // Vertical sides spanning every row from top to bottom: the columns never change.
     if (upright && edgeCount_ == 2) {
         upright_ = true;
-        columns(std::min(edges_[0].x0, edges_[1].x0), std::max(edges_[0].x0, edges_[1].x0), width_,
-                rectX0_, rectX1_);
+        columns(std::min(edges_[0].x0, edges_[1].x0), std::max(edges_[0].x0, edges_[1].x0), width_, rectX0_, rectX1_);
     }
 }
 

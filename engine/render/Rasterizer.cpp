@@ -18,8 +18,10 @@ float clamp01(float v) { return v > 0.f ? (v < 1.f ? v : 1.f) : 0.f; } // NaN re
 // Corners of a local rectangle in frame pixel space (y down from the top row).
 void pixelCorners(const Rect& local, const Affine& toWindow, int height, Vec2 (&out)[4])
 {
-    const Vec2 c[4] = {{local.minX(), local.minY()}, {local.maxX(), local.minY()},
-                       {local.maxX(), local.maxY()}, {local.minX(), local.maxY()}};
+    const Vec2 c[4] = {{local.minX(), local.minY()},
+                       {local.maxX(), local.minY()},
+                       {local.maxX(), local.maxY()},
+                       {local.minX(), local.maxY()}};
     for (int i = 0; i < 4; ++i) {
         const Vec2 w = toWindow.apply(c[i]);
         out[i] = {w.x, static_cast<float>(height) - w.y};
@@ -75,8 +77,7 @@ Rasterizer::Rasterizer(Frame& target, const RasterOptions& options) : target_(ta
 
 Rasterizer::Rasterizer(Frame& target, DrawList& list, const RasterOptions& options)
     : target_(target), record_(&list), options_(options)
-{
-}
+{}
 
 void Rasterizer::clear(Color4B colour)
 {
@@ -94,8 +95,7 @@ void Rasterizer::drawQuad(const QuadDraw& quad)
     if (target_.width() <= 0 || target_.height() <= 0) return;
     const float alpha = clamp01(quad.modulate.a);
     if (alpha <= 0.f) return;
-    const Color4F tint{clamp01(quad.modulate.r), clamp01(quad.modulate.g), clamp01(quad.modulate.b),
-                       alpha};
+    const Color4F tint{clamp01(quad.modulate.r), clamp01(quad.modulate.g), clamp01(quad.modulate.b), alpha};
 
     TexelMap map;
     if (!texelMapping(quad, target_.height(), map)) return;
@@ -108,7 +108,7 @@ void Rasterizer::drawQuad(const QuadDraw& quad)
         record_->addTextured(*texture, spans, map, tint, quad.blend, options_);
         return;
     }
-    const TexturedSpanJob job{texture->pixels(), map, tint, quad.blend, texture->isOpaque(), texture->clearTexels(),
+    const TexturedSpanJob job{texture->pixels(), map,     tint, quad.blend, texture->isOpaque(), texture->clearTexels(),
                               texture->serial(), options_};
     if (options_.referenceOnly) {
         drawTexturedReference(target_, spans, job);
@@ -122,8 +122,7 @@ void Rasterizer::fillQuad(const Rect& local, const Affine& toWindow, Color4F col
     if (target_.width() <= 0 || target_.height() <= 0) return;
     const Color4F c{clamp01(colour.r), clamp01(colour.g), clamp01(colour.b), clamp01(colour.a)};
     if (c.a <= 0.f) return;
-    const double det = static_cast<double>(toWindow.a) * toWindow.d -
-                       static_cast<double>(toWindow.b) * toWindow.c;
+    const double det = static_cast<double>(toWindow.a) * toWindow.d - static_cast<double>(toWindow.b) * toWindow.c;
     if (det == 0.0 || local.size.width == 0.f || local.size.height == 0.f) return;
     Vec2 corners[4];
     pixelCorners(local, toWindow, target_.height(), corners);

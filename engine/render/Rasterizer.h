@@ -43,8 +43,7 @@ public:
     // transformed quad are drawn, so quads sharing an edge leave no seam and no double line.
     void drawQuad(const QuadDraw& quad);
     // A solid colour (straight alpha 0..1) over the transformed rectangle.
-    void fillQuad(const Rect& local, const Affine& toWindow, Color4F colour,
-                  BlendMode blend = BlendMode::Normal);
+    void fillQuad(const Rect& local, const Affine& toWindow, Color4F colour, BlendMode blend = BlendMode::Normal);
 
     // The paths it draws by, as given when it was made.
     const RasterOptions& options() const { return options_; }

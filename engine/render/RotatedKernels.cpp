@@ -146,8 +146,10 @@ PB_WIDE int interiorWide(uint8_t* out, int blocks, const Stepper& st, int32_t x,
         const auto texel = [&](int k) { return texels + static_cast<ptrdiff_t>(index[k]) * 4; };
         const wide::Bytes uLo = wide::texelPairs(texel(0), texel(1), texel(4), texel(5));
         const wide::Bytes uHi = wide::texelPairs(texel(2), texel(3), texel(6), texel(7));
-        const wide::Bytes lLo = wide::texelPairs(texel(0) + pitch, texel(1) + pitch, texel(4) + pitch, texel(5) + pitch);
-        const wide::Bytes lHi = wide::texelPairs(texel(2) + pitch, texel(3) + pitch, texel(6) + pitch, texel(7) + pitch);
+        const wide::Bytes lLo =
+            wide::texelPairs(texel(0) + pitch, texel(1) + pitch, texel(4) + pitch, texel(5) + pitch);
+        const wide::Bytes lHi =
+            wide::texelPairs(texel(2) + pitch, texel(3) + pitch, texel(6) + pitch, texel(7) + pitch);
         if (wide::allClear(uLo | uHi | lLo | lHi)) {
             cx += stepX;
             cy += stepY;
@@ -206,7 +208,8 @@ void drawInterior(uint8_t* out, int blocks, const Stepper& st, int32_t x, int32_
         }
         const uint8_t* p[4];
         for (int k = 0; k < 4; ++k) {
-            p[k] = texels + static_cast<ptrdiff_t>(py >> kFraction) * pitch + static_cast<ptrdiff_t>(px >> kFraction) * 4;
+            p[k] =
+                texels + static_cast<ptrdiff_t>(py >> kFraction) * pitch + static_cast<ptrdiff_t>(px >> kFraction) * 4;
             px += dx;
             py += dy;
         }
@@ -230,7 +233,9 @@ void drawRotatedAs(Frame& target, const QuadSpans& spans, const TexturedSpanJob&
     constexpr double kOne = 1 << kFraction;
     constexpr double kLimit = 1 << 30;
     // Clamped before conversion: the start of a span of a far-off quad must not overflow.
-    const auto fixed = [&](double v) { return static_cast<int32_t>(std::floor(std::clamp(v * kOne, -kLimit, kLimit) + 0.5)); };
+    const auto fixed = [&](double v) {
+        return static_cast<int32_t>(std::floor(std::clamp(v * kOne, -kLimit, kLimit) + 0.5));
+    };
     Stepper st;
     st.texels = tex.data();
     st.pitch = tex.width() * 4;

@@ -67,8 +67,7 @@ PB_WIDE int runWide(uint8_t* out, int n, const Modulation& m, const Source& sour
 // frame past the span (frameWhole) can be read a block further, the short block is read whole
 // and only its first pixels are written.
 template <BlendMode B, Tint K, class Source>
-inline void runSpan(uint8_t* out, int n, const Modulation& m, bool wide, const Source& source,
-                    bool frameWhole = false)
+inline void runSpan(uint8_t* out, int n, const Modulation& m, bool wide, const Source& source, bool frameWhole = false)
 {
     int i = 0;
 #ifdef PB_WIDE_PIXEL_LANES

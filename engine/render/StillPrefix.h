@@ -28,7 +28,7 @@ public:
 private:
     friend class DrawList;
 
-    Frame picture_;                          // the frame after the kept commands
+    Frame picture_;                           // the frame after the kept commands
     std::vector<DrawList::Command> kept_;     // those commands, pictures by serial only
     std::vector<DrawList::Command> previous_; // the last drawn frame's commands, alike
 };

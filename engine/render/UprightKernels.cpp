@@ -107,8 +107,8 @@ PB_WIDE int unitRunWide(uint8_t* out, const uint8_t* upper, const uint8_t* lower
         const uint8_t* c = lower + j * 4;
         const wide::Bytes ul = wide::load(a), ur = wide::load(a + 4), ll = wide::load(c), lr = wide::load(c + 4);
         if (wide::allClear(ul | ur | ll | lr)) continue;
-        const wide::Lanes lo = wide::widenLow(ul) * w00 + wide::widenLow(ur) * w10 + wide::widenLow(ll) * w01 +
-                               wide::widenLow(lr) * w11;
+        const wide::Lanes lo =
+            wide::widenLow(ul) * w00 + wide::widenLow(ur) * w10 + wide::widenLow(ll) * w01 + wide::widenLow(lr) * w11;
         const wide::Lanes hi = wide::widenHigh(ul) * w00 + wide::widenHigh(ur) * w10 + wide::widenHigh(ll) * w01 +
                                wide::widenHigh(lr) * w11;
         blend8<B, K, true>(out + j * 4, lo, hi, w);
@@ -218,8 +218,8 @@ void drawFiltered(Frame& target, const QuadSpans& spans, const TexturedSpanJob& 
             }
             continue;
         }
-        const TwoRowSource source{upper, lower, splat(static_cast<uint16_t>(256 - wy)), splat(static_cast<uint16_t>(wy)),
-                                  whole};
+        const TwoRowSource source{upper, lower, splat(static_cast<uint16_t>(256 - wy)),
+                                  splat(static_cast<uint16_t>(wy)), whole};
         if (covers) {
             storeSpan(out, n, wide, source, frameWhole);
         } else {
@@ -252,8 +252,8 @@ void drawUprightAs(Frame& target, const QuadSpans& spans, const TexturedSpanJob&
     const bool wide = useWideLanes(job.options);
     // A large picture drawn again where it was across reads its rows as filtered before.
     KeptFilteredRows& keptRows = KeptFilteredRows::ofThisThread();
-    const KeptFilteredRows::Key key{job.textureSerial, map.xPx, map.x0, map.minX, map.maxX, lo, hi,
-                                    tex.width(), tex.height(), wide};
+    const KeptFilteredRows::Key key{job.textureSerial, map.xPx,      map.x0, map.minX, map.maxX, lo, hi,
+                                    tex.width(),       tex.height(), wide};
     const bool keepable = job.options.keptFilteredRows && KeptFilteredRows::worthKeeping(key);
     KeptFilteredRows::Entry* keptEntry = keepable ? keptRows.find(key) : nullptr;
     if (keptEntry) {

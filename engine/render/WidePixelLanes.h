@@ -216,7 +216,8 @@ PB_WIDE inline bool allClear(Bytes b)
 PB_WIDE inline bool allOpaque(Bytes b)
 {
 #ifdef PB_WIDE_LANES_AVX2
-    const __m256i opaque = _mm256_cmpeq_epi8(_mm256_or_si256((__m256i)b, _mm256_set1_epi32(0x00FFFFFF)), _mm256_set1_epi32(-1));
+    const __m256i opaque =
+        _mm256_cmpeq_epi8(_mm256_or_si256((__m256i)b, _mm256_set1_epi32(0x00FFFFFF)), _mm256_set1_epi32(-1));
     return _mm256_movemask_epi8(opaque) == -1;
 #else
     return lanes::allOpaque(lowHalf(b) & highHalf(b));

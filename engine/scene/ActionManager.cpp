@@ -44,8 +44,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
         entries_.push_back(entry);
         index_[target] = entry;
     }
-    const bool inASlot = std::any_of(entry->slots.begin(), entry->slots.end(),
-                                     [action](const Slot& s) { return s.action == action; });
+    const bool inASlot =
+        std::any_of(entry->slots.begin(), entry->slots.end(), [action](const Slot& s) { return s.action == action; });
     if (!PB_CHECK(!inASlot, "the action already runs on this target")) return;
     action->retain();
     entry->slots.push_back(Slot{action, updates_});
@@ -102,8 +102,8 @@ std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) co
 {
     TargetEntry* entry = find(target);
     if (!entry) return 0;
-    return static_cast<std::size_t>(std::count_if(entry->slots.begin(), entry->slots.end(),
-                                                  [](const Slot& s) { return s.action; }));
+    return static_cast<std::size_t>(
+        std::count_if(entry->slots.begin(), entry->slots.end(), [](const Slot& s) { return s.action; }));
 }
 
 void ActionManager::pauseTarget(Node* target)
@@ -146,15 +146,14 @@ void ActionManager::compact()
     std::vector<TargetEntry*> emptied;
     for (TargetEntry* entry : entries_) {
         auto& slots = entry->slots;
-        slots.erase(std::remove_if(slots.begin(), slots.end(),
-                                   [](const Slot& s) { return s.action == nullptr; }),
+        slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return s.action == nullptr; }),
                     slots.end());
         if (slots.empty()) emptied.push_back(entry);
     }
     if (emptied.empty()) return;
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const TargetEntry* e) { return e->slots.empty(); }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](const TargetEntry* e) { return e->slots.empty(); }),
+        entries_.end());
     for (TargetEntry* entry : emptied) index_.erase(entry->target);
     // Released last, when the manager is consistent again: a target may be destroyed here,
     // and its destructor may ask the manager to remove its actions.

@@ -6,10 +6,7 @@
 
 namespace engine {
 
-Blink* Blink::create(float seconds, unsigned times)
-{
-    return autoreleased(new Blink(seconds, times));
-}
+Blink* Blink::create(float seconds, unsigned times) { return autoreleased(new Blink(seconds, times)); }
 
 FiniteTimeAction* Blink::reverse() const { return create(duration(), times_); }
 

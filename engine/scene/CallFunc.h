@@ -1,8 +1,8 @@
 // Calls a function once, at the step that reaches it.
 #pragma once
 
-#include "scene/ActionInstant.h"
 #include "base/Ref.h"
+#include "scene/ActionInstant.h"
 
 #include <functional>
 #include <type_traits>

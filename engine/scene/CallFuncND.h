@@ -18,8 +18,7 @@ public:
     static CallFuncND* create(T* object, void (U::*member)(Node*, Ref*), Ref* data)
     {
         static_assert(std::is_base_of<U, T>::value, "the member must belong to the object's class");
-        CallFuncND* action =
-            create([object, member](Node* target, Ref* d) { (object->*member)(target, d); }, data);
+        CallFuncND* action = create([object, member](Node* target, Ref* d) { (object->*member)(target, d); }, data);
         action->keepAlive(object);
         return action;
     }

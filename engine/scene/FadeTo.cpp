@@ -6,10 +6,7 @@
 
 namespace engine {
 
-FadeTo* FadeTo::create(float seconds, std::uint8_t opacity)
-{
-    return autoreleased(new FadeTo(seconds, opacity));
-}
+FadeTo* FadeTo::create(float seconds, std::uint8_t opacity) { return autoreleased(new FadeTo(seconds, opacity)); }
 
 void FadeTo::startWithTarget(Node* target)
 {

@@ -6,8 +6,7 @@
 
 namespace engine {
 
-ImageButton* ImageButton::create(const std::string& normalPath, const std::string& selectedPath,
-                                 Handler handler)
+ImageButton* ImageButton::create(const std::string& normalPath, const std::string& selectedPath, Handler handler)
 {
     ImageButton* b = new ImageButton();
     b->normalPath_ = normalPath;

@@ -16,8 +16,7 @@ public:
 
     // Autoreleased. Content size is the normal picture's size, anchor (0.5, 0.5), name the
     // normal path. The handler may be empty.
-    static ImageButton* create(const std::string& normalPath, const std::string& selectedPath,
-                               Handler handler = {});
+    static ImageButton* create(const std::string& normalPath, const std::string& selectedPath, Handler handler = {});
 
     void setHandler(Handler handler) { handler_ = std::move(handler); }
     // Calls the handler with this button as sender (when enabled).

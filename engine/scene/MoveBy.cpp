@@ -4,10 +4,7 @@
 
 namespace engine {
 
-MoveBy* MoveBy::create(float seconds, Vec2 delta)
-{
-    return autoreleased(new MoveBy(seconds, delta));
-}
+MoveBy* MoveBy::create(float seconds, Vec2 delta) { return autoreleased(new MoveBy(seconds, delta)); }
 
 FiniteTimeAction* MoveBy::reverse() const { return create(duration(), -delta_); }
 

@@ -2,8 +2,8 @@
 // two moves running on one node at the same time add up.
 #pragma once
 
-#include "scene/ActionInterval.h"
 #include "base/Vec2.h"
+#include "scene/ActionInterval.h"
 
 namespace engine {
 

@@ -4,10 +4,7 @@
 
 namespace engine {
 
-MoveTo* MoveTo::create(float seconds, Vec2 position)
-{
-    return autoreleased(new MoveTo(seconds, position));
-}
+MoveTo* MoveTo::create(float seconds, Vec2 position) { return autoreleased(new MoveTo(seconds, position)); }
 
 void MoveTo::startWithTarget(Node* target)
 {

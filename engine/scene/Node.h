@@ -31,8 +31,8 @@ public:
     void removeChildByTag(int tag, bool cleanup = true);
     void removeFromParent(bool cleanup = true);
     void removeAllChildren(bool cleanup = true);
-    void reorderChild(Node* child, int zOrder); // counts as a new arrival among equal z
-    Node* getChildByTag(int tag) const;         // first direct child with the tag, or null
+    void reorderChild(Node* child, int zOrder);          // counts as a new arrival among equal z
+    Node* getChildByTag(int tag) const;                  // first direct child with the tag, or null
     Node* getChildByName(const std::string& name) const; // direct children only
     // Children in drawing order: ascending z, equal z in order of arrival.
     const std::vector<Node*>& children() const;
@@ -51,8 +51,16 @@ public:
     float scaleY() const { return scaleY_; }
     void setScaleX(float s);
     void setScaleY(float s);
-    void setScale(float s) { setScaleX(s); setScaleY(s); }
-    void setScale(float sx, float sy) { setScaleX(sx); setScaleY(sy); }
+    void setScale(float s)
+    {
+        setScaleX(s);
+        setScaleY(s);
+    }
+    void setScale(float sx, float sy)
+    {
+        setScaleX(sx);
+        setScaleY(sy);
+    }
     // Degrees, positive turns clockwise.
     float rotation() const { return rotation_; }
     void setRotation(float degrees);

@@ -15,8 +15,8 @@ class Node;
 // What a dump shows of one named node.
 struct NodeState {
     std::string name;
-    bool visible = true;  // the node's own flag
-    Rect box;             // the bounding box in window points
+    bool visible = true; // the node's own flag
+    Rect box;            // the bounding box in window points
     float scaleX = 1.f;
     float scaleY = 1.f;
     float rotation = 0.f; // degrees, clockwise

@@ -20,12 +20,12 @@ struct ParticleConfig {
     // one life for an endless emitter.
     float emissionRate = 0.f;
 
-    float life = 1.f, lifeVariance = 0.f; // seconds; a life of 0 or less is never born
+    float life = 1.f, lifeVariance = 0.f;            // seconds; a life of 0 or less is never born
     float startSize = 10.f, startSizeVariance = 0.f; // points, at least 0
     float endSize = kSameAsStart, endSizeVariance = 0.f;
-    float speed = 0.f, speedVariance = 0.f; // points per second
+    float speed = 0.f, speedVariance = 0.f;  // points per second
     float angle = 90.f, angleVariance = 0.f; // degrees, counter-clockwise from +x
-    Vec2 gravity; // points per second squared
+    Vec2 gravity;                            // points per second squared
     // Along the line from the emitter's origin to the particle, and across it.
     float radialAcceleration = 0.f, radialAccelerationVariance = 0.f;
     float tangentialAcceleration = 0.f, tangentialAccelerationVariance = 0.f;

@@ -1,10 +1,10 @@
 #include "scene/ParticleEmitter.h"
 
-#include "scene/ParticlePresets.h"
-#include "scene/Stage.h"
 #include "render/Frame.h"
 #include "render/Rasterizer.h"
 #include "render/Texture.h"
+#include "scene/ParticlePresets.h"
+#include "scene/Stage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,10 +49,7 @@ ParticleEmitter* ParticleEmitter::create(const ParticleConfig& config)
     return e;
 }
 
-ParticleEmitter* ParticleEmitter::createExplosion()
-{
-    return create(explosionPreset(Stage::instance().winSize()));
-}
+ParticleEmitter* ParticleEmitter::createExplosion() { return create(explosionPreset(Stage::instance().winSize())); }
 
 ParticleEmitter* ParticleEmitter::createSmoke() { return create(smokePreset(Stage::instance().winSize())); }
 
@@ -148,19 +145,15 @@ void ParticleEmitter::emitOne()
     const float speed = spread(c.speed, c.speedVariance);
     p.velocity = Vec2(std::cos(angle) * speed, std::sin(angle) * speed);
     const float startSize = std::max(0.f, spread(c.startSize, c.startSizeVariance));
-    const float endSize = c.endSize == ParticleConfig::kSameAsStart
-                              ? startSize
-                              : std::max(0.f, spread(c.endSize, c.endSizeVariance));
+    const float endSize =
+        c.endSize == ParticleConfig::kSameAsStart ? startSize : std::max(0.f, spread(c.endSize, c.endSizeVariance));
     // A braced list is evaluated left to right on every compiler, so each colour's four draws
     // keep their order (r, g, b, a) without locals.
-    const Color4F start{spread(c.startColour.r, c.startColourVariance.r),
-                        spread(c.startColour.g, c.startColourVariance.g),
-                        spread(c.startColour.b, c.startColourVariance.b),
-                        spread(c.startColour.a, c.startColourVariance.a)};
-    const Color4F end{spread(c.endColour.r, c.endColourVariance.r),
-                      spread(c.endColour.g, c.endColourVariance.g),
-                      spread(c.endColour.b, c.endColourVariance.b),
-                      spread(c.endColour.a, c.endColourVariance.a)};
+    const Color4F start{
+        spread(c.startColour.r, c.startColourVariance.r), spread(c.startColour.g, c.startColourVariance.g),
+        spread(c.startColour.b, c.startColourVariance.b), spread(c.startColour.a, c.startColourVariance.a)};
+    const Color4F end{spread(c.endColour.r, c.endColourVariance.r), spread(c.endColour.g, c.endColourVariance.g),
+                      spread(c.endColour.b, c.endColourVariance.b), spread(c.endColour.a, c.endColourVariance.a)};
     const float startSpin = spread(c.startSpin, c.startSpinVariance);
     const float endSpin = spread(c.endSpin, c.endSpinVariance);
     p.radialAcceleration = spread(c.radialAcceleration, c.radialAccelerationVariance);
@@ -197,8 +190,8 @@ void ParticleEmitter::update(float dt)
         const Vec2 acceleration = radial * p.radialAcceleration + tangential + gravity;
         p.velocity += acceleration * dt;
         p.position += p.velocity * dt;
-        p.colour = plus(p.colour, {p.colourDelta.r * dt, p.colourDelta.g * dt, p.colourDelta.b * dt,
-                                   p.colourDelta.a * dt});
+        p.colour =
+            plus(p.colour, {p.colourDelta.r * dt, p.colourDelta.g * dt, p.colourDelta.b * dt, p.colourDelta.a * dt});
         p.size = std::max(0.f, p.size + p.sizeDelta * dt);
         p.rotation += p.rotationDelta * dt;
         particles_[kept++] = p;
@@ -240,8 +233,7 @@ void ParticleEmitter::draw(Rasterizer& raster, const Affine& toWindow, float opa
         if (p.rotation != 0.f) local = local * Affine::rotation(p.rotation);
         q.toWindow = toWindow * local;
         // Colours are clamped here, when drawn; alpha before the node's opacity scales it.
-        q.modulate = {clamp01(p.colour.r), clamp01(p.colour.g), clamp01(p.colour.b),
-                      clamp01(p.colour.a) * opacity};
+        q.modulate = {clamp01(p.colour.r), clamp01(p.colour.g), clamp01(p.colour.b), clamp01(p.colour.a) * opacity};
         raster.drawQuad(q);
     }
 }

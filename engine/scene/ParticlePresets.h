@@ -2,8 +2,8 @@
 // the emitter node is placed at the configuration's position.
 #pragma once
 
-#include "scene/ParticleConfig.h"
 #include "base/Size.h"
+#include "scene/ParticleConfig.h"
 
 namespace engine {
 

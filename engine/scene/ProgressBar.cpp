@@ -1,8 +1,8 @@
 #include "scene/ProgressBar.h"
 
-#include "scene/Sprite.h"
 #include "render/Rasterizer.h"
 #include "render/Texture.h"
+#include "scene/Sprite.h"
 
 #include <algorithm>
 
@@ -54,8 +54,14 @@ Rect ProgressBar::visibleFraction() const
         const float half = ((1.f - rate) + alpha * rate) * 0.5f;
         lo = mid - half;
         hi = mid + half;
-        if (lo < 0.f) { hi -= lo; lo = 0.f; }
-        if (hi > 1.f) { lo -= hi - 1.f; hi = 1.f; }
+        if (lo < 0.f) {
+            hi -= lo;
+            lo = 0.f;
+        }
+        if (hi > 1.f) {
+            lo -= hi - 1.f;
+            hi = 1.f;
+        }
         lo = clamp01(lo);
         hi = clamp01(hi);
     };

@@ -16,8 +16,8 @@ RenderTarget* RenderTarget::create(int width, int height)
     auto* target = new RenderTarget();
     target->frame_.resize(width, height);
     target->setAnchorPoint(Vec2(0.5f, 0.5f));
-    target->setContentSize(Size(static_cast<float>(target->frame_.width()),
-                                static_cast<float>(target->frame_.height())));
+    target->setContentSize(
+        Size(static_cast<float>(target->frame_.width()), static_cast<float>(target->frame_.height())));
     target->setName("RenderTarget");
     target->autorelease();
     return target;

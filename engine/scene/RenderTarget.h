@@ -3,8 +3,8 @@
 // centred on its position (anchor (0.5, 0.5), content size the frame's size).
 #pragma once
 
-#include "scene/Node.h"
 #include "render/Frame.h"
+#include "scene/Node.h"
 
 #include <cstdint>
 #include <string>

@@ -11,8 +11,7 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned times)
 }
 
 Repeat::Repeat(FiniteTimeAction* action, unsigned times)
-    : FiniteTimeAction(static_cast<double>(action->duration()) * times), inner_(action),
-      times_(times)
+    : FiniteTimeAction(static_cast<double>(action->duration()) * times), inner_(action), times_(times)
 {
     inner_->retain();
 }

@@ -4,10 +4,7 @@
 
 namespace engine {
 
-RotateBy* RotateBy::create(float seconds, float degrees)
-{
-    return autoreleased(new RotateBy(seconds, degrees));
-}
+RotateBy* RotateBy::create(float seconds, float degrees) { return autoreleased(new RotateBy(seconds, degrees)); }
 
 FiniteTimeAction* RotateBy::reverse() const { return create(duration(), -degrees_); }
 

@@ -18,8 +18,7 @@ public:
 private:
     ScaleBy(float seconds, float factorX, float factorY)
         : ScaleTo(seconds, factorX, factorY), factorX_(factorX), factorY_(factorY)
-    {
-    }
+    {}
 
     float factorX_;
     float factorY_;

@@ -15,10 +15,7 @@ public:
     void update(float t) override;
 
 protected:
-    ScaleTo(float seconds, float scaleX, float scaleY)
-        : ActionInterval(seconds), endX_(scaleX), endY_(scaleY)
-    {
-    }
+    ScaleTo(float seconds, float scaleX, float scaleY) : ActionInterval(seconds), endX_(scaleX), endY_(scaleY) {}
 
     float startX_ = 1.f;
     float startY_ = 1.f;

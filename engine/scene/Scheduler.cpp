@@ -27,8 +27,8 @@ Scheduler::Timer* Scheduler::find(const Node* target, const std::string& key)
     return nullptr;
 }
 
-void Scheduler::schedule(Node* target, const std::string& key, std::function<void(float)> callback,
-                         float interval, bool paused)
+void Scheduler::schedule(Node* target, const std::string& key, std::function<void(float)> callback, float interval,
+                         bool paused)
 {
     if (!PB_CHECK(callback, "schedule needs a callback")) return;
     // A negative interval is a caller's slip; it means every frame.
@@ -40,8 +40,7 @@ void Scheduler::schedule(Node* target, const std::string& key, std::function<voi
         // Replaced as a new timer: the old one may be the callback running right now.
         if (t->key == key) t->removed = true;
     }
-    timers_.push_back(new Timer{target, key, std::move(callback), every, 0.0, 0.0, updates_,
-                                targetPaused, false});
+    timers_.push_back(new Timer{target, key, std::move(callback), every, 0.0, 0.0, updates_, targetPaused, false});
     if (!updating_) eraseRemoved();
 }
 
@@ -75,9 +74,8 @@ void Scheduler::resumeTarget(Node* target)
 
 bool Scheduler::isScheduled(const Node* target, const std::string& key) const
 {
-    return std::any_of(timers_.begin(), timers_.end(), [&](const Timer* t) {
-        return !t->removed && t->target == target && t->key == key;
-    });
+    return std::any_of(timers_.begin(), timers_.end(),
+                       [&](const Timer* t) { return !t->removed && t->target == target && t->key == key; });
 }
 
 void Scheduler::update(float dt)

@@ -17,8 +17,8 @@ public:
     // The callback receives the seconds since its previous call (or since it was scheduled).
     // A callback scheduled during update() is first considered at the next update(). The
     // target is not retained: a node unschedules itself when it is cleaned up or destroyed.
-    void schedule(Node* target, const std::string& key, std::function<void(float)> callback,
-                  float interval, bool paused);
+    void schedule(Node* target, const std::string& key, std::function<void(float)> callback, float interval,
+                  bool paused);
     void unschedule(Node* target, const std::string& key);
     void unscheduleAll(Node* target);
     // Pausing applies to the target's callbacks until it is resumed, including callbacks it

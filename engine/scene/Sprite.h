@@ -1,8 +1,8 @@
 // A picture from the texture cache, stretched onto the node's content rectangle.
 #pragma once
 
-#include "scene/Node.h"
 #include "render/BlendMode.h"
+#include "scene/Node.h"
 
 #include <string>
 

@@ -7,9 +7,9 @@
 
 #include <jni.h>
 
-extern "C" JNIEXPORT void JNICALL
-Java_com_Quillmoor_Pebblebrook_AndroidNDKHelper_CPPNativeCallHandler(JNIEnv* env, jclass, jstring text)
+extern "C" JNIEXPORT void JNICALL Java_com_Quillmoor_Pebblebrook_AndroidNDKHelper_CPPNativeCallHandler(JNIEnv* env,
+                                                                                                       jclass,
+                                                                                                       jstring text)
 {
-    pebblebrook::guarded("CPPNativeCallHandler",
-                         [=] { ReceiveHostMessage(engine::JavaString::toUtf8(env, text)); });
+    pebblebrook::guarded("CPPNativeCallHandler", [=] { ReceiveHostMessage(engine::JavaString::toUtf8(env, text)); });
 }

@@ -6,8 +6,7 @@
 
 #include <jni.h>
 
-extern "C" JNIEXPORT void JNICALL
-Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeUseAppAssets(JNIEnv* env, jclass)
+extern "C" JNIEXPORT void JNICALL Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeUseAppAssets(JNIEnv* env, jclass)
 {
     pebblebrook::guarded("nativeUseAppAssets", [=] { engine::JniAssetSource::install(env); });
 }

@@ -30,9 +30,9 @@ extern "C" {
 // Where the game reads its assets and keeps its settings and pictures; called once, before
 // the first nativeInit. An empty asset root keeps the default. The settings are opened here,
 // so a later call (the app already running) changes nothing.
-JNIEXPORT void JNICALL
-Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeSetPaths(JNIEnv* env, jclass, jstring assetRoot,
-                                                         jstring writableDir)
+JNIEXPORT void JNICALL Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeSetPaths(JNIEnv* env, jclass,
+                                                                                  jstring assetRoot,
+                                                                                  jstring writableDir)
 {
     pebblebrook::guarded("nativeSetPaths", [=] {
         engine::Settings& settings = engine::Settings::instance();
@@ -52,8 +52,7 @@ Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeSetPaths(JNIEnv* env, jclass, 
 // first call starts the game; later ones keep it, and the presenter makes its GL objects
 // again only when the context they lived in was lost. The game keeps the size of the first
 // surface; touches on a later one of another size pass through the letterbox.
-JNIEXPORT void JNICALL
-Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height)
+JNIEXPORT void JNICALL Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height)
 {
     pebblebrook::guarded("nativeInit", [=] {
         pebblebrook::initRenderer(width, height);
@@ -64,8 +63,7 @@ Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeInit(JNIEnv*, jclass, jint wid
 
 // One frame; seconds is the time since the previous frame, measured by the host, which swaps
 // the surface's buffers after this returns.
-JNIEXPORT void JNICALL
-Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeRender(JNIEnv*, jclass, jdouble seconds)
+JNIEXPORT void JNICALL Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeRender(JNIEnv*, jclass, jdouble seconds)
 {
     pebblebrook::guarded("nativeRender", [=] {
         pebblebrook::renderFrame(seconds);
@@ -73,8 +71,7 @@ Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeRender(JNIEnv*, jclass, jdoubl
     });
 }
 
-JNIEXPORT void JNICALL
-Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeOnPause(JNIEnv*, jclass)
+JNIEXPORT void JNICALL Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeOnPause(JNIEnv*, jclass)
 {
     pebblebrook::guarded("nativeOnPause", [] {
         // A finger held while the app leaves never gets its end: its touch is cancelled.
@@ -83,8 +80,7 @@ Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeOnPause(JNIEnv*, jclass)
     });
 }
 
-JNIEXPORT void JNICALL
-Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeOnResume(JNIEnv*, jclass)
+JNIEXPORT void JNICALL Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeOnResume(JNIEnv*, jclass)
 {
     pebblebrook::guarded("nativeOnResume", [] { pebblebrook::onResume(); });
 }

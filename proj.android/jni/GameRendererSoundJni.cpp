@@ -6,8 +6,8 @@
 
 #include <jni.h>
 
-extern "C" JNIEXPORT void JNICALL
-Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeSetSound(JNIEnv* env, jclass, jobject sound)
+extern "C" JNIEXPORT void JNICALL Java_com_Quillmoor_Pebblebrook_GameRenderer_nativeSetSound(JNIEnv* env, jclass,
+                                                                                             jobject sound)
 {
     pebblebrook::guarded("nativeSetSound", [=] { engine::JniAudioEngine::install(env, sound); });
 }

@@ -16,7 +16,8 @@ namespace {
 const char* const kExtensions[] = {".png", ".mp3", ".wav", ".m4a"};
 const char* const kWritableFiles[] = {"picture1.png", "GalleryImageName.png"};
 
-bool endsWithAssetExtension(const std::string& s) {
+bool endsWithAssetExtension(const std::string& s)
+{
     for (const char* ext : kExtensions) {
         std::string e(ext);
         if (s.size() > e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0) return true;
@@ -30,8 +31,8 @@ struct Literal {
 };
 
 // Splits C++ source into its string literals and the text of its comments by line.
-void lex(const std::string& src, std::vector<Literal>& literals,
-         std::map<int, std::string>& comments) {
+void lex(const std::string& src, std::vector<Literal>& literals, std::map<int, std::string>& comments)
+{
     int line = 1;
     size_t i = 0, n = src.size();
     while (i < n) {
@@ -48,8 +49,10 @@ void lex(const std::string& src, std::vector<Literal>& literals,
             size_t end = src.find("*/", i + 2);
             if (end == std::string::npos) end = n;
             for (size_t k = i + 2; k < end; ++k) {
-                if (src[k] == '\n') ++line;
-                else comments[line] += src[k];
+                if (src[k] == '\n')
+                    ++line;
+                else
+                    comments[line] += src[k];
             }
             i = std::min(n, end + 2);
         } else if (c == '"' || c == '\'') {
@@ -73,7 +76,8 @@ void lex(const std::string& src, std::vector<Literal>& literals,
 }
 
 // Reads "asset frames FIRST..LAST" from a comment.
-bool frameRange(const std::string& comment, int& first, int& last) {
+bool frameRange(const std::string& comment, int& first, int& last)
+{
     const std::string key = "asset frames";
     auto at = comment.find(key);
     if (at == std::string::npos) return false;
@@ -95,7 +99,8 @@ bool frameRange(const std::string& comment, int& first, int& last) {
     return number(last);
 }
 
-bool isWritableFile(const std::string& s) {
+bool isWritableFile(const std::string& s)
+{
     if (s.rfind("%s", 0) == 0) return true;
     for (const char* f : kWritableFiles) {
         if (s == f) return true;
@@ -103,10 +108,10 @@ bool isWritableFile(const std::string& s) {
     return false;
 }
 
-}  // namespace
+} // namespace
 
-void AssetReferenceScanner::scanText(const std::string& text, const std::string& file,
-                                     ScanResult& result) {
+void AssetReferenceScanner::scanText(const std::string& text, const std::string& file, ScanResult& result)
+{
     std::vector<Literal> literals;
     std::map<int, std::string> comments;
     lex(text, literals, comments);
@@ -120,13 +125,11 @@ void AssetReferenceScanner::scanText(const std::string& text, const std::string&
         std::string where = file + ":" + std::to_string(lit.line);
         auto d = lit.text.find("%d", percent);
         if (d != percent || lit.text.find('%', percent + 1) != std::string::npos) {
-            result.problems.push_back(where + ": \"" + lit.text +
-                                      "\": a family takes exactly one %d");
+            result.problems.push_back(where + ": \"" + lit.text + "\": a family takes exactly one %d");
             continue;
         }
         int first = 0, last = 0;
-        if (!frameRange(comments[lit.line], first, last) &&
-            !frameRange(comments[lit.line - 1], first, last)) {
+        if (!frameRange(comments[lit.line], first, last) && !frameRange(comments[lit.line - 1], first, last)) {
             result.problems.push_back(where + ": \"" + lit.text +
                                       "\": say which numbers it uses with a comment "
                                       "\"asset frames FIRST..LAST\" on this line or the "
@@ -138,14 +141,14 @@ void AssetReferenceScanner::scanText(const std::string& text, const std::string&
             continue;
         }
         for (int k = first; k <= last; ++k) {
-            std::string path = lit.text.substr(0, percent) + std::to_string(k) +
-                               lit.text.substr(percent + 2);
+            std::string path = lit.text.substr(0, percent) + std::to_string(k) + lit.text.substr(percent + 2);
             result.references.push_back({path, file, lit.line});
         }
     }
 }
 
-ScanResult AssetReferenceScanner::scanTree(const std::string& dir) {
+ScanResult AssetReferenceScanner::scanTree(const std::string& dir)
+{
     ScanResult result;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return result;
@@ -166,4 +169,4 @@ ScanResult AssetReferenceScanner::scanTree(const std::string& dir) {
     return result;
 }
 
-}  // namespace assets
+} // namespace assets

@@ -12,14 +12,14 @@
 namespace assets {
 
 struct AssetReference {
-    std::string path;  // a literal path, or one member of a family
-    std::string file;  // where it was found
+    std::string path; // a literal path, or one member of a family
+    std::string file; // where it was found
     int line = 0;
 };
 
 struct ScanResult {
     std::vector<AssetReference> references;
-    std::vector<std::string> problems;  // families without a usable "asset frames" comment
+    std::vector<std::string> problems; // families without a usable "asset frames" comment
 };
 
 class AssetReferenceScanner {
@@ -30,4 +30,4 @@ public:
     static ScanResult scanTree(const std::string& dir);
 };
 
-}  // namespace assets
+} // namespace assets

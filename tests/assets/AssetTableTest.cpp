@@ -1,7 +1,7 @@
 // The asset table against the game's sources and against the generated asset pack: every
 // path a scene names must be in the table, and every table entry must exist, at its size.
-#include "AssetReferenceScanner.h"
 #include "AssetTable.h"
+#include "AssetReferenceScanner.h"
 #include "PhraseTable.h"
 
 #include <gtest/gtest.h>
@@ -23,13 +23,15 @@ using assets::ScanResult;
 const std::string kSource = PB_SOURCE_DIR;
 const std::string kAssetDir = PB_ASSET_DIR;
 
-AssetTable loadTable() {
+AssetTable loadTable()
+{
     AssetTable table;
     EXPECT_TRUE(table.load(kSource + "/tools/make-assets/assets.tsv")) << table.error();
     return table;
 }
 
-std::vector<std::string> missingFromTable(const ScanResult& scan, const AssetTable& table) {
+std::vector<std::string> missingFromTable(const ScanResult& scan, const AssetTable& table)
+{
     std::vector<std::string> missing;
     for (const auto& ref : scan.references) {
         if (!table.find(ref.path)) missing.push_back(ref.file + ":" + std::to_string(ref.line) + ": " + ref.path);
@@ -37,7 +39,8 @@ std::vector<std::string> missingFromTable(const ScanResult& scan, const AssetTab
     return missing;
 }
 
-std::string readBytes(const std::string& file, size_t count) {
+std::string readBytes(const std::string& file, size_t count)
+{
     std::ifstream in(file, std::ios::binary);
     std::string bytes(count, '\0');
     in.read(&bytes[0], std::streamsize(count));
@@ -45,12 +48,14 @@ std::string readBytes(const std::string& file, size_t count) {
     return bytes;
 }
 
-uint32_t bigEndian(const std::string& b, size_t at) {
-    return uint32_t(uint8_t(b[at])) << 24 | uint32_t(uint8_t(b[at + 1])) << 16 |
-           uint32_t(uint8_t(b[at + 2])) << 8 | uint32_t(uint8_t(b[at + 3]));
+uint32_t bigEndian(const std::string& b, size_t at)
+{
+    return uint32_t(uint8_t(b[at])) << 24 | uint32_t(uint8_t(b[at + 1])) << 16 | uint32_t(uint8_t(b[at + 2])) << 8 |
+           uint32_t(uint8_t(b[at + 3]));
 }
 
-TEST(AssetTable, EveryPathTheGameNamesIsInTheTable) {
+TEST(AssetTable, EveryPathTheGameNamesIsInTheTable)
+{
     AssetTable table = loadTable();
     ScanResult scan = AssetReferenceScanner::scanTree(kSource + "/Classes");
     for (const auto& p : scan.problems) ADD_FAILURE() << p;
@@ -59,18 +64,17 @@ TEST(AssetTable, EveryPathTheGameNamesIsInTheTable) {
     }
 }
 
-TEST(AssetTable, FixtureSceneNamingMissingPicturesIsCaught) {
+TEST(AssetTable, FixtureSceneNamingMissingPicturesIsCaught)
+{
     AssetTable table = loadTable();
     ScanResult scan = AssetReferenceScanner::scanTree(kSource + "/tests/assets/fixtures/Classes");
     EXPECT_TRUE(scan.problems.empty());
-    std::vector<std::string> expected = {"FixtureScene.cpp:3: Door/door-9.png",
-                                         "FixtureScene.cpp:7: Door/7.png"};
+    std::vector<std::string> expected = {"FixtureScene.cpp:3: Door/door-9.png", "FixtureScene.cpp:7: Door/7.png"};
     EXPECT_EQ(missingFromTable(scan, table), expected);
     // The family's frames 1..6 and the literals the table holds were all found.
     std::set<std::string> found;
     for (const auto& r : scan.references) found.insert(r.path);
-    for (const char* p : {"Door/bg.png", "Door/1.png", "Door/6.png", "Sounds/select-2.mp3",
-                          "Sounds/Selection.mp3"}) {
+    for (const char* p : {"Door/bg.png", "Door/1.png", "Door/6.png", "Sounds/select-2.mp3", "Sounds/Selection.mp3"}) {
         EXPECT_EQ(found.count(p), 1u) << p;
     }
 }
@@ -82,7 +86,9 @@ struct ScanCase {
     size_t problems;
 };
 
-TEST(AssetReferenceScanner, FindsLiteralsAndFamiliesTheWayScenesWriteThem) {
+TEST(AssetReferenceScanner, FindsLiteralsAndFamiliesTheWayScenesWriteThem)
+{
+    // clang-format off
     const ScanCase cases[] = {
         {"plain literal", R"(f("MainMenu/sky.png");)", {"MainMenu/sky.png"}, 0},
         {"spaces kept", R"(p("Sounds/shopping scene/start.mp3");)",
@@ -104,6 +110,7 @@ TEST(AssetReferenceScanner, FindsLiteralsAndFamiliesTheWayScenesWriteThem) {
         {"family with two numbers", "// asset frames 1..2\nf(\"A/%d-%d.png\");", {}, 1},
         {"family with a reversed range", "// asset frames 5..1\nf(\"A/%d.png\");", {}, 1},
     };
+    // clang-format on
     for (const auto& c : cases) {
         ScanResult result;
         AssetReferenceScanner::scanText(c.source, "t.cpp", result);
@@ -114,7 +121,8 @@ TEST(AssetReferenceScanner, FindsLiteralsAndFamiliesTheWayScenesWriteThem) {
     }
 }
 
-TEST(AssetTable, ParserRejectsMalformedLines) {
+TEST(AssetTable, ParserRejectsMalformedLines)
+{
     const struct {
         const char* name;
         const char* text;
@@ -140,12 +148,13 @@ TEST(AssetTable, ParserRejectsMalformedLines) {
     }
 }
 
-TEST(PhraseTable, ReadsWordsAndAnOptionalLeadIn) {
+TEST(PhraseTable, ReadsWordsAndAnOptionalLeadIn)
+{
     const struct {
         const char* name;
         const char* text;
         bool ok;
-        double leadIn;  // of "s.mp3", when ok
+        double leadIn; // of "s.mp3", when ok
     } cases[] = {
         {"words", "s.mp3\tTap the car!\n", true, 0},
         {"words and a lead-in", "s.mp3\tIn the cart!\t1.3\n", true, 1.3},
@@ -165,7 +174,8 @@ TEST(PhraseTable, ReadsWordsAndAnOptionalLeadIn) {
     }
 }
 
-TEST(AssetTable, EverySpokenPromptHasWordsAndEveryPhraseASound) {
+TEST(AssetTable, EverySpokenPromptHasWordsAndEveryPhraseASound)
+{
     AssetTable table = loadTable();
     PhraseTable phrases;
     ASSERT_TRUE(phrases.load(kSource + "/tools/make-assets/phrases.tsv")) << phrases.error();
@@ -180,7 +190,8 @@ TEST(AssetTable, EverySpokenPromptHasWordsAndEveryPhraseASound) {
     }
 }
 
-TEST(AssetPack, EveryEntryExistsWithItsSizeAndFormat) {
+TEST(AssetPack, EveryEntryExistsWithItsSizeAndFormat)
+{
     AssetTable table = loadTable();
     ASSERT_FALSE(table.entries().empty());
     for (const auto& e : table.entries()) {
@@ -208,4 +219,4 @@ TEST(AssetPack, EveryEntryExistsWithItsSizeAndFormat) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -11,7 +11,8 @@ namespace {
 using assets::SpeechScore;
 using Words = std::vector<std::string>;
 
-TEST(SpeechScore, WordsAreLowerCaseWithoutPunctuationAndInAmericanSpelling) {
+TEST(SpeechScore, WordsAreLowerCaseWithoutPunctuationAndInAmericanSpelling)
+{
     struct Case {
         const char* text;
         Words words;
@@ -27,12 +28,14 @@ TEST(SpeechScore, WordsAreLowerCaseWithoutPunctuationAndInAmericanSpelling) {
     for (const auto& c : cases) EXPECT_EQ(SpeechScore::words(c.text), c.words) << c.text;
 }
 
-TEST(SpeechScore, ErrorsCountReplacedDroppedAndAddedWords) {
+TEST(SpeechScore, ErrorsCountReplacedDroppedAndAddedWords)
+{
     struct Case {
         const char* said;
         const char* heard;
         int errors;
     };
+    // clang-format off
     const Case cases[] = {
         {"tap the car", "tap the car", 0},
         {"tap the car", "tap a car", 1},              // one replaced
@@ -44,10 +47,11 @@ TEST(SpeechScore, ErrorsCountReplacedDroppedAndAddedWords) {
         {"rub rub rub", "brad brad brad brad", 4},    // more wrong words than said
         {"colour soap", "color soap", 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(SpeechScore::errors(SpeechScore::words(c.said), SpeechScore::words(c.heard)), c.errors)
             << c.said << " / " << c.heard;
     }
 }
 
-}  // namespace
+} // namespace

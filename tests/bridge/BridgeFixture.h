@@ -6,13 +6,13 @@
 
 #include "base/AutoreleasePool.h"
 #include "base/Dictionary.h"
-#include "scene/Layer.h"
 #include "base/Ref.h"
-#include "scene/Scene.h"
 #include "base/String.h"
 #include "director/Director.h"
 #include "platform/HostChannel.h"
 #include "platform/Settings.h"
+#include "scene/Layer.h"
+#include "scene/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -189,14 +189,16 @@ TEST_F(CallbackRegistry, ACallbackMayRegisterAndAskAgain)
     // An answer that re-registers and sends the next request from inside its callback.
     WaitingLayer* scene = addLayer("scene");
     int calls = 0;
-    NDKHelper::AddSelector("AdSelectors", "returnFromAD",
-                           [&](engine::Node* node, engine::Ref*) {
-                               ++calls;
-                               NDKHelper::RemoveSelectorsInGroup("AdSelectors");
-                               NDKHelper::AddSelector("AdSelectors", "returnFromAD", [&](engine::Node*, engine::Ref*) { calls += 10; }, node);
-                               SendMessageWithParams("loadAdMobInterstitial", nullptr);
-                           },
-                           scene);
+    NDKHelper::AddSelector(
+        "AdSelectors", "returnFromAD",
+        [&](engine::Node* node, engine::Ref*) {
+            ++calls;
+            NDKHelper::RemoveSelectorsInGroup("AdSelectors");
+            NDKHelper::AddSelector(
+                "AdSelectors", "returnFromAD", [&](engine::Node*, engine::Ref*) { calls += 10; }, node);
+            SendMessageWithParams("loadAdMobInterstitial", nullptr);
+        },
+        scene);
     answer("returnFromAD");
     frame();
     answer("returnFromAD");

@@ -4,8 +4,8 @@
 #include "base/Array.h"
 #include "base/AutoreleasePool.h"
 #include "base/Dictionary.h"
-#include "scene/Node.h"
 #include "base/String.h"
+#include "scene/Node.h"
 
 #include <gtest/gtest.h>
 

@@ -35,6 +35,7 @@ TEST(Utf16Text, Utf8BecomesJavaStrings)
         std::string text;
         std::u16string java;
     };
+    // clang-format off
     const Case cases[] = {
         {"", u""},
         {"{\"calling_method_name\":\"loadAdMob\"}", u"{\"calling_method_name\":\"loadAdMob\"}"},
@@ -48,6 +49,7 @@ TEST(Utf16Text, Utf8BecomesJavaStrings)
         {"\xed\xa0\xbd", u"\uFFFD\uFFFD\uFFFD"},
         {"\xff!", u"\uFFFD!"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(Utf16Text::fromUtf8(c.text), c.java) << c.text;
         if (c.java.find(u'\uFFFD') == std::u16string::npos) {

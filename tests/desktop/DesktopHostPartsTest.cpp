@@ -84,8 +84,8 @@ TEST(DesktopOptions, ReadsTheCommandLine)
             EXPECT_NE(error.find(c.error), std::string::npos) << what << ": " << error;
         }
     }
-    const char* paths[] = {"pebblebrook", "--assets", "a", "--writable", "w", "--script", "s.txt",
-                           "--trace", "t.jsonl", "--shots", "out", "--repeat-prompts", "off", "--help"};
+    const char* paths[] = {"pebblebrook", "--assets", "a",   "--writable",       "w",   "--script", "s.txt", "--trace",
+                           "t.jsonl",     "--shots",  "out", "--repeat-prompts", "off", "--help"};
     DesktopOptions o;
     std::string error;
     ASSERT_TRUE(DesktopOptions::parse(14, paths, &o, &error));
@@ -130,6 +130,7 @@ TEST(XdgDirectories, PhotosGoToThePicturesFolderTheDesktopNames)
         Answer tool;
         const char* dir;
     };
+    // clang-format off
     const Case cases[] = {
         {"the desktop's answer, line end removed", {{"HOME", "/users/kim"}}, Answer("/users/kim/Bilder\n"), "/users/kim/Bilder"},
         {"the tool answers the home folder when none is set up",
@@ -139,6 +140,7 @@ TEST(XdgDirectories, PhotosGoToThePicturesFolderTheDesktopNames)
         {"nothing set up", {{"HOME", "/users/kim"}}, Answer(), "/users/kim/Pictures"},
         {"no home, no answer", {}, Answer(), ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const Answer answer = c.tool;
         EXPECT_EQ(XdgDirectories::picturesDir(environment(c.env), [answer] { return answer; }), c.dir) << c.what;
@@ -210,6 +212,7 @@ TEST(LinkOpener, TellsAPageOpenedFromAnOpenerThatFoundNoBrowser)
         const char* what;
         std::string opener;
         LinkOpener::Outcome outcome;
+        // clang-format off
     } cases[] = {
         {"a browser that runs on past the watch", program("runs", "exec sleep 2 >/dev/null 2>&1"), LinkOpener::Outcome::Opened},
         {"an opener that handed the page on and ended well", program("hands-on", "exit 0"), LinkOpener::Outcome::Opened},
@@ -217,11 +220,13 @@ TEST(LinkOpener, TellsAPageOpenedFromAnOpenerThatFoundNoBrowser)
          LinkOpener::Outcome::NoBrowser},
         {"no opener at all", scratch / "no-such-opener", LinkOpener::Outcome::NoBrowser},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const auto began = std::chrono::steady_clock::now();
         std::unique_ptr<LinkOpener::Opening> opening = LinkOpener(c.opener).start("https://example.com/");
         // Asking does not wait for the opener.
-        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(LinkOpener::kWatchMs / 2)) << c.what;
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(LinkOpener::kWatchMs / 2))
+            << c.what;
         std::optional<LinkOpener::Outcome> outcome;
         while (!outcome && std::chrono::steady_clock::now() - began < std::chrono::seconds(10)) {
             outcome = opening->poll();
@@ -240,7 +245,10 @@ TEST(PhotoSaver, NamesPhotosByLocalDateAndTime)
     const std::time_t when = 1797990918; // 2026-12-23 01:55:18 UTC
     EXPECT_EQ(PhotoSaver::fileName(when, 1), "Pebblebrook-2026-12-23-015518.png");
     EXPECT_EQ(PhotoSaver::fileName(when, 2), "Pebblebrook-2026-12-23-015518-2.png");
-    if (oldTz) ::setenv("TZ", saved.c_str(), 1); else ::unsetenv("TZ");
+    if (oldTz)
+        ::setenv("TZ", saved.c_str(), 1);
+    else
+        ::unsetenv("TZ");
     ::tzset();
 }
 

@@ -12,11 +12,11 @@
 
 #include <optional>
 
-using desktoptest::ScratchDirectory;
-using desktoptest::VirtualDisplay;
 using desktoptest::readText;
 using desktoptest::run;
+using desktoptest::ScratchDirectory;
 using desktoptest::start;
+using desktoptest::VirtualDisplay;
 using desktoptest::waitExit;
 using desktoptest::waitFor;
 using desktoptest::writeText;
@@ -125,7 +125,8 @@ TEST_F(DesktopWindowTest, PlaysAScriptThatTapsPlayAndShowsTheGamesFrameInTheWind
     const engine::LetterboxMapping::Viewport window{160, 80, 960, 640};
     EXPECT_GE(agreement(*headless, *screen, window, 2), 0.99);
     for (const auto& p : {std::pair<int, int>{10, 10}, {1270, 790}, {640, 40}, {100, 400}}) {
-        EXPECT_TRUE(near(at(*screen, p.first, p.second), {0, 0, 0}, 0)) << "outside the window at " << p.first << "," << p.second;
+        EXPECT_TRUE(near(at(*screen, p.first, p.second), {0, 0, 0}, 0))
+            << "outside the window at " << p.first << "," << p.second;
     }
 }
 
@@ -135,8 +136,8 @@ TEST_F(DesktopWindowTest, ABannerForTestsOfTheBannerRoomSqueezesTheGame)
     if (x.name().empty()) GTEST_SKIP() << "no virtual X display (Xvfb) on this machine";
     const std::string s = script("short.txt", "wait 1\n");
     const std::string trace = scratch_ / "trace.jsonl";
-    ASSERT_EQ(run({PB_DESKTOP_BIN, "--banner", "100", "--script", s, "--trace", trace, "--writable", scratch_ / "writable",
-                   "--assets", PB_ASSET_DIR},
+    ASSERT_EQ(run({PB_DESKTOP_BIN, "--banner", "100", "--script", s, "--trace", trace, "--writable",
+                   scratch_ / "writable", "--assets", PB_ASSET_DIR},
                   gameEnv(x.name()), scratch_ / "desktop.log"),
               0)
         << readText(scratch_ / "desktop.log");
@@ -185,6 +186,7 @@ TEST_F(DesktopWindowTest, ExitStatusesSayHowTheRunEnded)
         int status;
         const char* says;
     };
+    // clang-format off
     const Case cases[] = {
         {"help", {"--help"}, false, 0, "--fullscreen"},
         {"a bad size", {"--size", "10x10"}, false, 2, "bad size"},
@@ -196,6 +198,7 @@ TEST_F(DesktopWindowTest, ExitStatusesSayHowTheRunEnded)
         {"a tap on a node the scene does not have", {"--script", missing}, true, 2,
          "missing.txt:2: no node named 'noSuchButton' in the running scene MainMenu"},
     };
+    // clang-format on
     std::optional<VirtualDisplay> x;
     for (const Case& c : cases) {
         std::string display;
@@ -237,7 +240,8 @@ TEST_F(DesktopWindowTest, KeepsItsSettingsInTheXdgDataDirectoryMadeOnTheFirstRun
     if (x.name().empty()) GTEST_SKIP() << "no virtual X display (Xvfb) on this machine";
     const std::string s = script("short.txt", "wait 0.2\n");
     // No --writable: HOME is the scratch directory and XDG_DATA_HOME is unset.
-    ASSERT_EQ(run({PB_DESKTOP_BIN, "--script", s, "--assets", PB_ASSET_DIR}, gameEnv(x.name()), scratch_ / "run.log"), 0)
+    ASSERT_EQ(run({PB_DESKTOP_BIN, "--script", s, "--assets", PB_ASSET_DIR}, gameEnv(x.name()), scratch_ / "run.log"),
+              0)
         << readText(scratch_ / "run.log");
     const std::string dir = scratch_ / ".local/share/pebblebrook";
     struct stat st {};

@@ -55,8 +55,9 @@ protected:
         env["PATH"] = bin + ":" + (path ? path : "/usr/bin:/bin");
         trace_ = scratch_ / "trace.jsonl";
         log_ = scratch_ / "game.log";
-        game_ = start({PB_DESKTOP_BIN, "--trace", trace_, "--writable", scratch_ / "writable", "--assets", PB_ASSET_DIR},
-                      env, log_);
+        game_ =
+            start({PB_DESKTOP_BIN, "--trace", trace_, "--writable", scratch_ / "writable", "--assets", PB_ASSET_DIR},
+                  env, log_);
         ASSERT_GT(game_, 0);
         // The menu has come in and listens to touches once its entrance is over.
         ASSERT_TRUE(waitForText(trace_, "\"ev\":\"scene\",\"name\":\"MainMenu\"", 30)) << readText(log_);
@@ -159,7 +160,8 @@ protected:
         const auto b = screenshot(display_->name(), "b");
         EXPECT_TRUE(a && b) << readText(scratch_ / "tools.log");
         if (!a || !b) return false;
-        return a->width() != b->width() || std::memcmp(a->data(), b->data(), static_cast<std::size_t>(a->width()) * a->height() * 4) != 0;
+        return a->width() != b->width() ||
+               std::memcmp(a->data(), b->data(), static_cast<std::size_t>(a->width()) * a->height() * 4) != 0;
     }
     // The question shows in the log a moment before its first frame reaches the screen, later
     // still on a busy machine: the window comes to a standstill within a few seconds. A game

@@ -29,8 +29,13 @@ void writeTone(const std::string& path, double seconds)
     const uint32_t samples = static_cast<uint32_t>(seconds * rate);
     const uint32_t dataBytes = samples * 2;
     std::vector<uint8_t> b;
-    auto u32 = [&b](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i))); };
-    auto u16 = [&b](uint16_t v) { b.push_back(static_cast<uint8_t>(v)); b.push_back(static_cast<uint8_t>(v >> 8)); };
+    auto u32 = [&b](uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto u16 = [&b](uint16_t v) {
+        b.push_back(static_cast<uint8_t>(v));
+        b.push_back(static_cast<uint8_t>(v >> 8));
+    };
     b.insert(b.end(), {'R', 'I', 'F', 'F'});
     u32(36 + dataBytes);
     b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
@@ -43,7 +48,8 @@ void writeTone(const std::string& path, double seconds)
     u16(16);
     b.insert(b.end(), {'d', 'a', 't', 'a'});
     u32(dataBytes);
-    for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>(static_cast<int16_t>(8000 * ((i / 25) % 2 ? 1 : -1))));
+    for (uint32_t i = 0; i < samples; ++i)
+        u16(static_cast<uint16_t>(static_cast<int16_t>(8000 * ((i / 25) % 2 ? 1 : -1))));
     std::FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
     std::fwrite(b.data(), 1, b.size(), f);
@@ -183,9 +189,8 @@ TEST_F(SdlMixerAudioEngineTest, TellsItsObserverEachCallUnderTheRecordingNames)
     audio_->stopAllEffects();
     audio_->stopBackgroundMusic();
     const std::vector<std::string> expected = {
-        "music music.wav", "effect click.wav",     "loop engine.wav",       "pause-effects ",
-        "pause-music music.wav", "resume-effects ", "resume-music music.wav", "stop-effects ",
-        "stop-music music.wav",
+        "music music.wav", "effect click.wav",       "loop engine.wav", "pause-effects ",       "pause-music music.wav",
+        "resume-effects ", "resume-music music.wav", "stop-effects ",   "stop-music music.wav",
     };
     EXPECT_EQ(ops, expected);
 }

@@ -98,13 +98,14 @@ TEST(TouchInputMapper, ATapOnATouchScreenCountsOnceThoughSdlAlsoReportsItAsAMous
     TouchInputMapper m;
     m.setSizes(960, 640, 960, 640);
     // What SDL delivers for one finger tap when it makes up mouse events as well.
-    const std::string touches = feed(m, {
-        finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f),
-        mouseMotion(480, 320, SDL_TOUCH_MOUSEID),
-        mouseButton(SDL_MOUSEBUTTONDOWN, 480, 320, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
-        finger(SDL_FINGERUP, 3, 0.5f, 0.5f),
-        mouseButton(SDL_MOUSEBUTTONUP, 480, 320, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
-    });
+    const std::string touches =
+        feed(m, {
+                    finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f),
+                    mouseMotion(480, 320, SDL_TOUCH_MOUSEID),
+                    mouseButton(SDL_MOUSEBUTTONDOWN, 480, 320, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+                    finger(SDL_FINGERUP, 3, 0.5f, 0.5f),
+                    mouseButton(SDL_MOUSEBUTTONUP, 480, 320, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+                });
     EXPECT_EQ(touches, "B1@480,320 E1@480,320");
     EXPECT_EQ(m.touchesDown(), 0u);
 }
@@ -116,6 +117,7 @@ TEST(TouchInputMapper, MouseClicksAndDragsAreOneFinger)
         std::vector<SDL_Event> events;
         const char* touches;
     };
+    // clang-format off
     const Case cases[] = {
         {"click", {mouseButton(SDL_MOUSEBUTTONDOWN, 100, 40), mouseButton(SDL_MOUSEBUTTONUP, 100, 40)},
          "B0@100,600 E0@100,600"},
@@ -140,6 +142,7 @@ TEST(TouchInputMapper, MouseClicksAndDragsAreOneFinger)
          "B0@100,600 C0@100,600"},
         {"a release with nothing held is ignored", {mouseButton(SDL_MOUSEBUTTONUP, 100, 40)}, ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         TouchInputMapper m;
         m.setSizes(960, 640, 960, 640);
@@ -155,6 +158,7 @@ TEST(TouchInputMapper, PointsPassThroughTheLetterbox)
         std::vector<SDL_Event> events;
         const char* touches;
     };
+    // clang-format off
     const Case cases[] = {
         {"click at the centre", {mouseButton(SDL_MOUSEBUTTONDOWN, 640, 400), mouseButton(SDL_MOUSEBUTTONUP, 640, 400)},
          "B0@480,320 E0@480,320"},
@@ -169,6 +173,7 @@ TEST(TouchInputMapper, PointsPassThroughTheLetterbox)
         {"a finger down on a bar is no touch", {finger(SDL_FINGERDOWN, 1, 0.01f, 0.5f), finger(SDL_FINGERUP, 1, 0.5f, 0.5f)},
          ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         TouchInputMapper m;
         m.setSizes(960, 640, 1280, 800);
@@ -180,18 +185,17 @@ TEST(TouchInputMapper, FingersKeepTheirOwnIdsAcrossDevicesAndFreedIdsAreReused)
 {
     TouchInputMapper m;
     m.setSizes(960, 640, 960, 640);
-    const std::string touches = feed(m, {
-        finger(SDL_FINGERDOWN, 100, 0.25f, 0.5f),
-        mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10),
-        finger(SDL_FINGERDOWN, 200, 0.75f, 0.5f),
-        finger(SDL_FINGERDOWN, 100, 0.5f, 0.5f, 9), // same finger number, another screen
-        finger(SDL_FINGERMOTION, 200, 0.75f, 0.25f),
-        finger(SDL_FINGERMOTION, 100, 0.25f, 0.75f),
-        finger(SDL_FINGERUP, 100, 0.25f, 0.75f),
-        finger(SDL_FINGERDOWN, 300, 0.1f, 0.1f), // takes the lowest free id again
-        finger(SDL_FINGERUP, 999, 0.1f, 0.1f),   // never went down: ignored
-        finger(SDL_FINGERDOWN, 200, 0.9f, 0.9f), // already down: ignored
-    });
+    const std::string touches =
+        feed(m, {
+                    finger(SDL_FINGERDOWN, 100, 0.25f, 0.5f), mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10),
+                    finger(SDL_FINGERDOWN, 200, 0.75f, 0.5f),
+                    finger(SDL_FINGERDOWN, 100, 0.5f, 0.5f, 9), // same finger number, another screen
+                    finger(SDL_FINGERMOTION, 200, 0.75f, 0.25f), finger(SDL_FINGERMOTION, 100, 0.25f, 0.75f),
+                    finger(SDL_FINGERUP, 100, 0.25f, 0.75f),
+                    finger(SDL_FINGERDOWN, 300, 0.1f, 0.1f), // takes the lowest free id again
+                    finger(SDL_FINGERUP, 999, 0.1f, 0.1f),   // never went down: ignored
+                    finger(SDL_FINGERDOWN, 200, 0.9f, 0.9f), // already down: ignored
+                });
     EXPECT_EQ(touches, "B1@240,320 B0@10,630 B2@720,320 B3@480,320 M2@720,480 M1@240,160 E1@240,160 B1@96,576");
     EXPECT_EQ(m.touchesDown(), 4u);
 }

@@ -30,6 +30,7 @@ TEST(WindowActivity, GoesToTheBackgroundOnceAndComesBackOnlyWhenFocusedAndShown)
         std::vector<Uint8> events;
         const char* changes;
     };
+    // clang-format off
     const Case cases[] = {
         {"focus lost and regained", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, "BF"},
         {"minimised and restored", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, "BF"},
@@ -44,6 +45,7 @@ TEST(WindowActivity, GoesToTheBackgroundOnceAndComesBackOnlyWhenFocusedAndShown)
          {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_MOVED, SDL_WINDOWEVENT_RESIZED, SDL_WINDOWEVENT_ENTER}, "...."},
         {"focus lost twice is one background", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_LOST}, "B."},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(changes(c.events), c.changes) << c.what;
 }
 

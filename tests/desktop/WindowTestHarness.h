@@ -46,12 +46,15 @@ inline std::string readText(const std::string& path)
     return s.str();
 }
 
-inline void writeText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+inline void writeText(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 // Starts a program with an argument vector and the environment changed as given (an empty
 // value removes the variable); its output goes to logPath. -1 when it cannot be started.
 inline pid_t start(const std::vector<std::string>& argv, const std::map<std::string, std::string>& envChanges,
-            const std::string& logPath)
+                   const std::string& logPath)
 {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
@@ -92,8 +95,8 @@ inline int waitExit(pid_t pid, double seconds)
     return -1;
 }
 
-inline int run(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env, const std::string& log,
-        double seconds = 60)
+inline int run(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
+               const std::string& log, double seconds = 60)
 {
     const pid_t pid = start(argv, env, log);
     return pid < 0 ? -2 : waitExit(pid, seconds);

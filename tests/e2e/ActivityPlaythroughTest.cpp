@@ -2,8 +2,8 @@
 // scenes they pass, the prompts of the choices, and for the photo the two saves with what
 // they wrote, sent and said, the saved picture holding the photo alone.
 #include "RunnerProcess.h"
-#include "runner/TemporaryDirectory.h"
 #include "TraceReader.h"
+#include "runner/TemporaryDirectory.h"
 
 #include "render/Image.h"
 

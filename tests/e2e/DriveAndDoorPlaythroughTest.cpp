@@ -2,8 +2,8 @@
 // scripts: the scenes they pass, the sounds of each scene in order (taps that must do nothing
 // say nothing), and the scene's state at its end as the trace's last dump shows it.
 #include "RunnerProcess.h"
-#include "runner/TemporaryDirectory.h"
 #include "TraceReader.h"
+#include "runner/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 #include <jansson.h>
@@ -27,7 +27,7 @@ struct NodeExpectation {
 struct ScenePlaythrough {
     const char* script;
     std::vector<std::string> scenes;
-    const char* played;              // the scene whose sounds are checked
+    const char* played; // the scene whose sounds are checked
     // "op path", every sound from the scene's entrance (its prompt comes just before) to its
     // next button, exactly.
     std::vector<std::string> sounds;
@@ -42,11 +42,13 @@ const char* kClick = "effect Sounds/Selection.mp3";
 std::vector<std::string> withSteps(std::vector<std::string> head, int steps, std::vector<std::string> tail)
 {
     // The first step sounds together with the first step's own sound, then one every 0.3 s.
-    for (int i = 0; i < steps; ++i) head.push_back("effect Sounds/tinytots-playpen/tinytots-playpen/baby-eating/milk-drink.mp3");
+    for (int i = 0; i < steps; ++i)
+        head.push_back("effect Sounds/tinytots-playpen/tinytots-playpen/baby-eating/milk-drink.mp3");
     head.insert(head.end(), tail.begin(), tail.end());
     return head;
 }
 
+// clang-format off
 const ScenePlaythrough kPlaythroughs[] = {
     {"drive-to-mall.txt",
      {"MainMenu", "GamePlaySceneHomeToMall", "GamePlaySceneBabyShopping"},
@@ -94,6 +96,7 @@ const ScenePlaythrough kPlaythroughs[] = {
       {"motherHintHand", "visible", "false"},
       {"nextButton", "actions", "1"}}},
 };
+// clang-format on
 
 void PrintTo(const ScenePlaythrough& p, std::ostream* os) { *os << p.script; }
 

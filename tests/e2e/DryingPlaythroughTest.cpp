@@ -4,8 +4,8 @@
 // in its basket at the scale its take-down left it, night over the scene, the sun set, the
 // hints gone and the next button pulsing.
 #include "RunnerProcess.h"
-#include "runner/TemporaryDirectory.h"
 #include "TraceReader.h"
+#include "runner/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 #include <jansson.h>
@@ -29,7 +29,7 @@ constexpr const char* kPrompt = "Sounds/hang-on-wire/start.mp3"; // only the lin
 
 struct Played {
     std::vector<std::string> scenes;
-    std::vector<std::string> effectsOnTheLine; // from the line's prompt until it is left
+    std::vector<std::string> effectsOnTheLine;   // from the line's prompt until it is left
     std::map<std::string, DumpedNode> firstDump; // the drying line's
     std::map<std::string, DumpedNode> lastDump;
 };
@@ -65,12 +65,14 @@ struct ReturnSpot {
     const char* name;
     double x, y;
 };
+// clang-format off
 const ReturnSpot kReturnSpots[] = {
     {"garments[1]", 864, 104.5}, {"garments[2]", 822, 106},  {"garments[3]", 790, 108},
     {"garments[4]", 750, 104},   {"garments[5]", 710, 107},  {"garments[6]", 277.5, 98.5},
     {"garments[7]", 237, 101},   {"garments[8]", 200, 100},  {"garments[9]", 165, 97},
     {"garments[10]", 130, 100},
 };
+// clang-format on
 
 void expectTheLinePlayedThrough(const Played& p)
 {
@@ -80,9 +82,8 @@ void expectTheLinePlayedThrough(const Played& p)
     for (int k = 0; k < 10; ++k) story.insert(story.end(), {kSelect, kClip});
     story.push_back(kNight);
     std::vector<std::string> played;
-    std::copy_if(e.begin(), e.end(), std::back_inserter(played), [](const std::string& s) {
-        return s == kSelect || s == kClip || s == kNight || s == kPrompt;
-    });
+    std::copy_if(e.begin(), e.end(), std::back_inserter(played),
+                 [](const std::string& s) { return s == kSelect || s == kClip || s == kNight || s == kPrompt; });
     EXPECT_EQ(played, story) << "effects:" << joined(e);
 
     const std::map<std::string, DumpedNode>& d = p.lastDump;

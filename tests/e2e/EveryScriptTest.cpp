@@ -3,8 +3,8 @@
 // are not drawn (the shots still are), so this stays quick; the scripts' own tests look at
 // what they show and sound.
 #include "RunnerProcess.h"
-#include "runner/TemporaryDirectory.h"
 #include "TraceReader.h"
+#include "runner/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 #include <jansson.h>
@@ -35,8 +35,8 @@ std::vector<std::string> playthroughScripts()
     return names;
 }
 
-const std::set<std::string> kEventKinds = {"scene", "sound",   "host-out",   "host-in", "setting",
-                                           "log",   "file",    "messagebox", "dump"};
+const std::set<std::string> kEventKinds = {"scene", "sound", "host-out",   "host-in", "setting",
+                                           "log",   "file",  "messagebox", "dump"};
 
 class EveryScript : public ::testing::TestWithParam<std::string> {};
 

@@ -3,8 +3,8 @@
 // and the scene's last state in its dump, with every garment rubbed and in its bucket slot
 // and the next button pulsing.
 #include "RunnerProcess.h"
-#include "runner/TemporaryDirectory.h"
 #include "TraceReader.h"
+#include "runner/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 #include <jansson.h>
@@ -49,9 +49,14 @@ Played play(const char* script, trace_reader::PlayOptions options = {})
 std::vector<std::string> cyclePrompts(const Played& p)
 {
     const std::string say = "effect Sounds/hand-wash/speaking/";
-    const std::set<std::string> watched = {
-        say + "start.mp3",     say + "open-tab-please.mp3", say + "put-on-table.mp3",         say + "drop-powder.mp3",
-        say + "spunch-it.mp3", say + "rub-with-hands.mp3",  say + "drop-in-water-bucket.mp3", "loop Sounds/hand-wash/hand-rub.mp3"};
+    const std::set<std::string> watched = {say + "start.mp3",
+                                           say + "open-tab-please.mp3",
+                                           say + "put-on-table.mp3",
+                                           say + "drop-powder.mp3",
+                                           say + "spunch-it.mp3",
+                                           say + "rub-with-hands.mp3",
+                                           say + "drop-in-water-bucket.mp3",
+                                           "loop Sounds/hand-wash/hand-rub.mp3"};
     std::vector<std::string> got;
     for (const std::string& s : p.sounds) {
         if (watched.count(s)) got.push_back(s);
@@ -85,11 +90,16 @@ void expectWashedAndDone(const Played& p, double squeezeY)
         const char* rubbed;
     };
     const Slot slots[11] = {{},
-                            {450, 197.5, "Handwashing/c-6.png"}, {465, 197.5, "Handwashing/c-7.png"},
-                            {463, 197, "Handwashing/c-8.png"},   {480, 197, "Handwashing/c-9.png"},
-                            {480, 197, "Handwashing/c-10.png"},  {470, 35.5, "Handwashing/c-1.png"},
-                            {478, 34, "Handwashing/c-2.png"},    {480, 32, "Handwashing/c-3.png"},
-                            {460, 31, "Handwashing/c-4.png"},    {484, 30, "Handwashing/c-5.png"}};
+                            {450, 197.5, "Handwashing/c-6.png"},
+                            {465, 197.5, "Handwashing/c-7.png"},
+                            {463, 197, "Handwashing/c-8.png"},
+                            {480, 197, "Handwashing/c-9.png"},
+                            {480, 197, "Handwashing/c-10.png"},
+                            {470, 35.5, "Handwashing/c-1.png"},
+                            {478, 34, "Handwashing/c-2.png"},
+                            {480, 32, "Handwashing/c-3.png"},
+                            {460, 31, "Handwashing/c-4.png"},
+                            {484, 30, "Handwashing/c-5.png"}};
     ASSERT_FALSE(p.lastDump.empty());
     for (int k = 1; k <= 10; ++k) {
         const std::string name = "garments[" + std::to_string(k) + "]";
@@ -120,10 +130,10 @@ Played* HandWashPlaythrough::played = nullptr;
 
 TEST_F(HandWashPlaythrough, GoesThereByTheNextButtonsAndOnToTheDryingLine)
 {
-    EXPECT_EQ(played->scenes, (std::vector<std::string>{
-                                  "MainMenu", "GamePlaySceneHomeToMall", "GamePlaySceneBabyShopping",
-                                  "GamePlaySceneMallToHome", "GamePlaySceneDoor", "GamePlaySceneInDoor",
-                                  "GamePlaySceneSelection", "GamePlaySceneHandWash", "GamePlaySceneDrying"}));
+    EXPECT_EQ(played->scenes,
+              (std::vector<std::string>{"MainMenu", "GamePlaySceneHomeToMall", "GamePlaySceneBabyShopping",
+                                        "GamePlaySceneMallToHome", "GamePlaySceneDoor", "GamePlaySceneInDoor",
+                                        "GamePlaySceneSelection", "GamePlaySceneHandWash", "GamePlaySceneDrying"}));
     EXPECT_EQ(played->shots, 13);
 }
 

@@ -3,8 +3,8 @@
 // and the scene's state at the end: every garment washed and back at its spot in its basket,
 // the water gone, the door open, the next button pulsing.
 #include "RunnerProcess.h"
-#include "runner/TemporaryDirectory.h"
 #include "TraceReader.h"
+#include "runner/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 #include <jansson.h>
@@ -23,7 +23,7 @@ using trace_reader::joined;
 
 struct Played {
     std::vector<std::string> scenes;
-    std::vector<std::string> effectsInMachine; // effects from the machine's choice until it is left
+    std::vector<std::string> effectsInMachine;   // effects from the machine's choice until it is left
     std::map<std::string, DumpedNode> firstDump; // the washing machine's
     std::map<std::string, DumpedNode> lastDump;
 };
@@ -62,6 +62,7 @@ struct Landed {
     const char* washed;
 };
 
+// clang-format off
 const Landed kLanded[] = {
     {"garments[1]", 222, 133, "MachineWash/c-1.png"},  {"garments[2]", 181, 133, "MachineWash/c-2.png"},
     {"garments[3]", 140, 133, "MachineWash/c-3.png"},  {"garments[4]", 99, 133, "MachineWash/c-4.png"},
@@ -69,6 +70,7 @@ const Landed kLanded[] = {
     {"garments[7]", 832, 133, "MachineWash/c-7.png"},  {"garments[8]", 790, 133, "MachineWash/c-8.png"},
     {"garments[9]", 748, 133, "MachineWash/c-9.png"},  {"garments[10]", 706, 133, "MachineWash/c-10.png"},
 };
+// clang-format on
 
 // The one-shot sounds heard from the moment the washing machine is on stage, with their game
 // seconds counted from that moment.
@@ -206,9 +208,12 @@ TEST(MachinePlaythrough, ALostChildHearsTheFirstStepsPromptAgainAfter15And45Seco
     };
     for (const Case& c : cases) {
         runner::TemporaryDirectory dir("pb-machine-lost-");
-        std::vector<std::string> args{"--script", std::string(PB_SOURCE_DIR) + "/scripts/play/machine-lost.txt",
-                                      "--trace",  dir.path() + "trace.jsonl", "--assets", PB_ASSET_DIR, "--no-draw",
-                                      "--shots",  dir.path() + "shots"};
+        std::vector<std::string> args{
+            "--script",          std::string(PB_SOURCE_DIR) + "/scripts/play/machine-lost.txt",
+            "--trace",           dir.path() + "trace.jsonl",
+            "--assets",          PB_ASSET_DIR,
+            "--no-draw",         "--shots",
+            dir.path() + "shots"};
         args.insert(args.end(), c.extra.begin(), c.extra.end());
         ASSERT_EQ(runner_process::run(args, dir.path() + "stderr.txt"), 0)
             << c.name << ": " << runner_process::tail(runner_process::readAll(dir.path() + "stderr.txt"));
@@ -218,12 +223,15 @@ TEST(MachinePlaythrough, ALostChildHearsTheFirstStepsPromptAgainAfter15And45Seco
         std::vector<std::string> others;
         for (const Heard& h : heard) {
             // The entrance prompt itself plays as the scene comes on stage.
-            if (h.path == whites && h.at > 0.5) repeats.push_back(h.at);
-            else if (h.path != whites) others.push_back(h.path);
+            if (h.path == whites && h.at > 0.5)
+                repeats.push_back(h.at);
+            else if (h.path != whites)
+                others.push_back(h.path);
         }
         ASSERT_EQ(repeats.size(), c.repeatsAt.size()) << c.name;
         for (size_t i = 0; i < repeats.size(); ++i) EXPECT_NEAR(repeats[i], c.repeatsAt[i], 1.0 / 60) << c.name;
-        EXPECT_EQ(others, std::vector<std::string>{"Sounds/select-2.mp3"}) << c.name << ": only the load's click follows";
+        EXPECT_EQ(others, std::vector<std::string>{"Sounds/select-2.mp3"})
+            << c.name << ": only the load's click follows";
     }
 }
 

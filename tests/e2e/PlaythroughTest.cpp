@@ -2,8 +2,8 @@
 // with status 0, and its trace must show the scenes in order, the key sounds and the host
 // messages. Every trace line must be one JSON object of a known kind, in time order.
 #include "RunnerProcess.h"
-#include "runner/TemporaryDirectory.h"
 #include "TraceReader.h"
+#include "runner/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 #include <jansson.h>
@@ -23,15 +23,15 @@ using trace_reader::inOrder;
 using trace_reader::joined;
 
 struct Playthrough {
-    const char* script; // in scripts/play/
-    std::vector<std::string> scenes;  // every "scene" event, in order
-    std::vector<std::string> sounds;  // "op path", in order among the sounds (others may come between)
-    std::vector<std::string> hostOut; // message names, in order among the outgoing messages
-    std::vector<std::string> hostIn;  // callback names, in order among the incoming messages
+    const char* script;                // in scripts/play/
+    std::vector<std::string> scenes;   // every "scene" event, in order
+    std::vector<std::string> sounds;   // "op path", in order among the sounds (others may come between)
+    std::vector<std::string> hostOut;  // message names, in order among the outgoing messages
+    std::vector<std::string> hostIn;   // callback names, in order among the incoming messages
     std::vector<std::string> settings; // "key=value" set at some point
-    int shots;                          // pictures written
-    trace_reader::PlayOptions options;  // the host's answers
-    const char* name;                   // the test's name
+    int shots;                         // pictures written
+    trace_reader::PlayOptions options; // the host's answers
+    const char* name;                  // the test's name
 };
 
 const char* kWelcome = "effect Sounds/main-page/welcome.mp3";
@@ -40,10 +40,18 @@ const char* kMusic = "music Sounds/bg.mp3";
 // The scene order of a whole game, from the main menu round to the main menu again.
 std::vector<std::string> wholeGame(const char* washScene)
 {
-    return {"MainMenu",           "GamePlaySceneHomeToMall", "GamePlaySceneBabyShopping",
-            "GamePlaySceneMallToHome", "GamePlaySceneDoor",  "GamePlaySceneInDoor",
-            "GamePlaySceneSelection",  washScene,            "GamePlaySceneDrying",
-            "GamePlayScenePressing",   "SavePhotoScene",     "MainMenu"};
+    return {"MainMenu",
+            "GamePlaySceneHomeToMall",
+            "GamePlaySceneBabyShopping",
+            "GamePlaySceneMallToHome",
+            "GamePlaySceneDoor",
+            "GamePlaySceneInDoor",
+            "GamePlaySceneSelection",
+            washScene,
+            "GamePlaySceneDrying",
+            "GamePlayScenePressing",
+            "SavePhotoScene",
+            "MainMenu"};
 }
 
 // With a banner the menu learns its height; with the desktop's answers it learns there is none.
@@ -90,8 +98,8 @@ const Playthrough kPlaythroughs[] = {
 
 void PrintTo(const Playthrough& p, std::ostream* os) { *os << p.script; }
 
-const std::set<std::string> kEventKinds = {"scene", "sound",   "host-out",   "host-in", "setting",
-                                           "log",   "file",    "messagebox", "dump"};
+const std::set<std::string> kEventKinds = {"scene", "sound", "host-out",   "host-in", "setting",
+                                           "log",   "file",  "messagebox", "dump"};
 
 std::string valueText(const json_t* v)
 {

@@ -4,8 +4,8 @@
 // rest), and the photo the camera leaves in the writable directory: both files there, PNG data
 // of the window's size that the room fills, sent for the gallery when the photo finish saves it.
 #include "RunnerProcess.h"
-#include "runner/TemporaryDirectory.h"
 #include "TraceReader.h"
+#include "runner/TemporaryDirectory.h"
 
 #include "render/Image.h"
 
@@ -36,9 +36,9 @@ constexpr const char* kHanging = "Sounds/hang-in-cabinet/hanging-sound.wav";
 
 struct Played {
     std::vector<std::string> scenes;
-    std::vector<std::string> effectsInRoom; // from the room's arrival until the photo finish's
-    std::vector<std::string> hostOut;       // message names
-    std::vector<std::string> files;         // written to the writable directory, in order
+    std::vector<std::string> effectsInRoom;     // from the room's arrival until the photo finish's
+    std::vector<std::string> hostOut;           // message names
+    std::vector<std::string> files;             // written to the writable directory, in order
     std::map<std::string, DumpedNode> lastDump; // the room's
 };
 

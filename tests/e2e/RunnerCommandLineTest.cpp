@@ -72,9 +72,8 @@ TEST(RunnerCommandLine, BadScriptsAndLinesStopTheRunWithTheirLineNamed)
         SCOPED_TRACE(c.script);
         TemporaryDirectory dir("pb-cli-");
         const std::string trace = dir.path() + "t.jsonl";
-        const int status = runner_process::run({"--script", writeScript(dir, "bad.txt", c.script), "--trace", trace,
-                                                "--no-draw"},
-                                               dir.path() + "err.txt");
+        const int status = runner_process::run(
+            {"--script", writeScript(dir, "bad.txt", c.script), "--trace", trace, "--no-draw"}, dir.path() + "err.txt");
         EXPECT_EQ(status, c.status);
         const std::string err = readAll(dir.path() + "err.txt");
         EXPECT_NE(err.find(std::string(dir.path()) + c.message), std::string::npos) << runner_process::tail(err);
@@ -117,9 +116,13 @@ TEST_P(MenuAtWindowSize, PlaysAndShootsAtTheWindowSize)
 {
     const SizeCase s = GetParam();
     TemporaryDirectory dir("pb-size-");
-    std::vector<std::string> args = {"--script", std::string(PB_SOURCE_DIR) + "/scripts/play/menu.txt", "--size",
-                                     s.size, "--trace", dir.path() + "t.jsonl", "--shots", dir.path() + "shots",
-                                     "--sheet", dir.path() + "sheet.png", "--assets", PB_ASSET_DIR, "--banner", "100"};
+    std::vector<std::string> args = {"--script", std::string(PB_SOURCE_DIR) + "/scripts/play/menu.txt",
+                                     "--size",   s.size,
+                                     "--trace",  dir.path() + "t.jsonl",
+                                     "--shots",  dir.path() + "shots",
+                                     "--sheet",  dir.path() + "sheet.png",
+                                     "--assets", PB_ASSET_DIR,
+                                     "--banner", "100"};
     if (!s.draw) args.push_back("--no-draw");
     const int status = runner_process::run(args, dir.path() + "err.txt");
     ASSERT_EQ(status, 0) << runner_process::tail(readAll(dir.path() + "err.txt"));
@@ -169,7 +172,8 @@ TEST(RunnerCommandLine, TheHostAnswersTheBannerAfterHalfASecondWithNoBannerUnles
         SCOPED_TRACE(c.height);
         TemporaryDirectory dir("pb-auto-");
         const std::string trace = dir.path() + "t.jsonl";
-        std::vector<std::string> args = {"--script", writeScript(dir, "s.txt", "wait 1\n"), "--trace", trace, "--no-draw"};
+        std::vector<std::string> args = {"--script", writeScript(dir, "s.txt", "wait 1\n"), "--trace", trace,
+                                         "--no-draw"};
         args.insert(args.end(), c.args.begin(), c.args.end());
         ASSERT_EQ(runner_process::run(args, dir.path() + "err.txt"), 0);
         double requestAt = -1, answerAt = -1, scaleYAt = -1;
@@ -218,16 +222,16 @@ TEST(RunnerCommandLine, SettingsPersistInTheWritableDirectoryAndNowhereElse)
     };
 
     // With --writable the banner height learnt in one run is known in the next: no request.
-    ASSERT_EQ(runner_process::run({"--script", banner, "--writable", writable, "--trace", dir.path() + "1.jsonl",
-                                   "--no-draw"},
-                                  dir.path() + "err.txt"),
+    ASSERT_EQ(runner_process::run(
+                  {"--script", banner, "--writable", writable, "--trace", dir.path() + "1.jsonl", "--no-draw"},
+                  dir.path() + "err.txt"),
               0);
     EXPECT_EQ(bannerRequests(dir.path() + "1.jsonl"), 1);
     EXPECT_TRUE(exists(writable + "/settings.json"));
-    ASSERT_EQ(runner_process::run({"--script", idle, "--writable", writable, "--trace", dir.path() + "2.jsonl",
-                                   "--no-draw"},
-                                  dir.path() + "err.txt"),
-              0);
+    ASSERT_EQ(
+        runner_process::run({"--script", idle, "--writable", writable, "--trace", dir.path() + "2.jsonl", "--no-draw"},
+                            dir.path() + "err.txt"),
+        0);
     EXPECT_EQ(bannerRequests(dir.path() + "2.jsonl"), 0);
 
     // Without it every run starts afresh in a temporary directory that is gone afterwards...

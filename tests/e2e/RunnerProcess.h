@@ -54,7 +54,10 @@ inline std::string readAll(const std::string& path)
 }
 
 // The last part of a long text, for failure messages.
-inline std::string tail(const std::string& s, std::size_t n = 2000) { return s.size() > n ? s.substr(s.size() - n) : s; }
+inline std::string tail(const std::string& s, std::size_t n = 2000)
+{
+    return s.size() > n ? s.substr(s.size() - n) : s;
+}
 
 inline std::string str(const json_t* o, const char* key)
 {

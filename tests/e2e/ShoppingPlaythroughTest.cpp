@@ -2,8 +2,8 @@
 // scenes on the way there and on, the sounds of every purchase and of every step of the walk
 // in order, and each scene's last state in its dump, alone and within the whole game.
 #include "RunnerProcess.h"
-#include "runner/TemporaryDirectory.h"
 #include "TraceReader.h"
+#include "runner/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 #include <jansson.h>
@@ -20,7 +20,7 @@ using trace_reader::DumpedNode;
 
 struct Played {
     std::vector<std::string> scenes;
-    std::vector<std::string> sounds; // "op path"
+    std::vector<std::string> sounds;                                   // "op path"
     std::map<std::string, std::map<std::string, DumpedNode>> lastDump; // by scene, by node
     int shots = 0;
 };

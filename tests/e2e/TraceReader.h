@@ -45,8 +45,10 @@ inline ScriptRun playScript(const std::string& script, const std::string& dir, P
 {
     ScriptRun run;
     run.trace = dir + "trace.jsonl";
-    std::vector<std::string> args{"--script", std::string(PB_SOURCE_DIR) + "/scripts/play/" + script, "--trace",
-                                  run.trace,  "--assets", PB_ASSET_DIR, "--no-draw"};
+    std::vector<std::string> args{"--script", std::string(PB_SOURCE_DIR) + "/scripts/play/" + script,
+                                  "--trace",  run.trace,
+                                  "--assets", PB_ASSET_DIR,
+                                  "--no-draw"};
     if (options.writable) args.insert(args.end(), {"--writable", dir});
     if (options.shots) args.insert(args.end(), {"--shots", dir + "shots"});
     if (options.banner >= 0) args.insert(args.end(), {"--banner", std::to_string(options.banner)});

@@ -45,11 +45,9 @@ void ConstrainedDisk::fill()
         const int fd = ::open((dir_ + kFiller).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fd < 0) return;
         char block[4096] = {};
-        while (::write(fd, block, sizeof block) > 0) {
-        }
+        while (::write(fd, block, sizeof block) > 0) {}
         // The last partial page as well.
-        while (::write(fd, block, 1) > 0) {
-        }
+        while (::write(fd, block, 1) > 0) {}
         ::close(fd);
         return;
     }

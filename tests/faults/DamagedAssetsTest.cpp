@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -123,11 +123,11 @@ TEST_P(DamagedAssets, TheWholeGameStillPlaysThrough)
     ASSERT_GT(damaged, 10);
 
     const std::string err = (root / "stderr.txt").string();
-    const int status = runner_process::run({"--assets", (root / "assets").string(), "--writable",
-                                            (root / "writable").string() + "/", "--no-draw", "--shots", (root / "shots").string(), "--script",
-                                            PB_SOURCE_DIR "/scripts/play/game-hand.txt", "--trace",
-                                            (root / "trace.jsonl").string()},
-                                           err);
+    const int status =
+        runner_process::run({"--assets", (root / "assets").string(), "--writable", (root / "writable").string() + "/",
+                             "--no-draw", "--shots", (root / "shots").string(), "--script",
+                             PB_SOURCE_DIR "/scripts/play/game-hand.txt", "--trace", (root / "trace.jsonl").string()},
+                            err);
     EXPECT_EQ(status, 0) << damaged << " files damaged\n" << runner_process::tail(runner_process::readAll(err));
     if (hugeHeaders) {
         EXPECT_NE(runner_process::readAll(err).find("picture size beyond what its data can hold"), std::string::npos)
@@ -140,6 +140,8 @@ TEST_P(DamagedAssets, TheWholeGameStillPlaysThrough)
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, DamagedAssets, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.label); });
+                         [](const ::testing::TestParamInfo<DamageCase>& info) {
+                             return std::string(info.param.label);
+                         });
 
 } // namespace

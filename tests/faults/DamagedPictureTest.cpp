@@ -55,6 +55,7 @@ struct PictureCase {
     const char* reason; // part of the refusal's reason
 };
 
+// clang-format off
 const PictureCase kPictures[] = {
     {"HugeHeaderOverAFewBytes", [] { return greyPng(16384, 16384, 8, 1); }, false, "beyond what its data can hold"},
     {"HugeOneBitHeaderOverAFewRows", [] { return greyPng(16384, 16384, 1, 4); }, false, "beyond what its data can hold"},
@@ -62,6 +63,7 @@ const PictureCase kPictures[] = {
     {"TightestRealPicture", [] { return greyPng(4096, 4096, 1, 4096); }, true, ""},
     {"ShortRealPicture", [] { return greyPng(300, 200, 8, 200); }, true, ""},
 };
+// clang-format on
 
 // Test names and failure lines show the case's label.
 void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.label; }
@@ -84,6 +86,8 @@ TEST_P(DamagedPicture, IsRefusedBeforeItCostsMemory)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedPicture, ::testing::ValuesIn(kPictures),
-                         [](const ::testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.label); });
+                         [](const ::testing::TestParamInfo<PictureCase>& info) {
+                             return std::string(info.param.label);
+                         });
 
 } // namespace

@@ -5,9 +5,9 @@
 
 #include "NDKHelper.h"
 
+#include "platform/Settings.h"
 #include "scene/Node.h"
 #include "scene/Scene.h"
-#include "platform/Settings.h"
 
 #include <gtest/gtest.h>
 #include <jansson.h>
@@ -46,11 +46,12 @@ struct HostInputCase {
     std::function<std::string()> wire;
     // What the probe callback received; empty when it must not be called.
     std::function<std::string()> received;
-    const char* logged;  // a line of the engine log that must be there; empty for none
+    const char* logged;     // a line of the engine log that must be there; empty for none
     const char* stderrText; // text that must reach standard error; empty for none
-    int adData;          // the setting afterwards (it starts at 7)
+    int adData;             // the setting afterwards (it starts at 7)
 };
 
+// clang-format off
 const HostInputCase kCases[] = {
     {"name is a number", [] { return std::string(R"({"calling_method_name":5,"calling_method_params":{"bundleid":"9"}})"); },
      nullptr, "host: ignoring a message whose calling_method_name is not a string", "", 7},
@@ -90,6 +91,7 @@ const HostInputCase kCases[] = {
     {"a printf format as the name", [] { return std::string(R"({"calling_method_name":"%s%n%s%n","calling_method_params":{"bundleid":"%n"}})"); },
      nullptr, "D/Project: {\"calling_method_name\":\"%s%n%s%n\"", "", 7},
 };
+// clang-format on
 
 // Test names and failure lines show the case's label.
 void PrintTo(const HostInputCase& c, std::ostream* os) { *os << c.label; }
@@ -103,10 +105,13 @@ protected:
         engine::Settings::instance().setInt("adData", 7);
         engine::Node* probe = engine::Node::create();
         game.runningScene()->addChild(probe);
-        NDKHelper::AddSelector("faults", "probe", [this](engine::Node*, engine::Ref* data) {
-            ++calls;
-            received = describe(data);
-        }, probe);
+        NDKHelper::AddSelector(
+            "faults", "probe",
+            [this](engine::Node*, engine::Ref* data) {
+                ++calls;
+                received = describe(data);
+            },
+            probe);
     }
 
     bool logHas(const std::string& text) const

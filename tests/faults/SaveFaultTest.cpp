@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -140,6 +140,8 @@ TEST_P(SaveOnBadDisk, APhotoIsNotSavedNotSentAndTheEarlierOneStays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, SaveOnBadDisk, ::testing::ValuesIn(kFaults),
-                         [](const ::testing::TestParamInfo<DiskFaultCase>& info) { return std::string(info.param.label); });
+                         [](const ::testing::TestParamInfo<DiskFaultCase>& info) {
+                             return std::string(info.param.label);
+                         });
 
 } // namespace

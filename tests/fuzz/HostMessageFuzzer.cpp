@@ -7,11 +7,11 @@
 
 #include "base/Array.h"
 #include "base/Dictionary.h"
-#include "scene/Node.h"
-#include "scene/Scene.h"
 #include "base/String.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "scene/Node.h"
+#include "scene/Scene.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -60,9 +60,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     probe->setName("hostProbe");
     harness()->runningScene()->addChild(probe);
     for (const char* name : {"returnFromAD", "returnFromBanner", "probe"}) {
-        NDKHelper::AddSelector("fuzz", name, [](engine::Node*, engine::Ref* data) {
-            if (data) walk(data);
-        }, probe);
+        NDKHelper::AddSelector(
+            "fuzz", name,
+            [](engine::Node*, engine::Ref* data) {
+                if (data) walk(data);
+            },
+            probe);
     }
     std::atexit([] { harness().reset(); });
     return 0;

@@ -16,10 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const runner::ScriptCommand& c : commands) {
         if (c.line < 1) std::abort();
         if (!std::isfinite(c.seconds) || c.seconds < 0) std::abort();
-        if (!std::isfinite(c.x1) || !std::isfinite(c.y1) || !std::isfinite(c.x2) || !std::isfinite(c.y2))
-            std::abort();
-        if ((c.verb == runner::ScriptVerb::DragNode || c.verb == runner::ScriptVerb::DragPoints) &&
-            c.moves < 1)
+        if (!std::isfinite(c.x1) || !std::isfinite(c.y1) || !std::isfinite(c.x2) || !std::isfinite(c.y2)) std::abort();
+        if ((c.verb == runner::ScriptVerb::DragNode || c.verb == runner::ScriptVerb::DragPoints) && c.moves < 1)
             std::abort();
     }
     return 0;

@@ -19,14 +19,14 @@
 #include "NDKHelper.h"
 #include "Utils.h"
 
+#include "director/Director.h"
+#include "platform/Settings.h"
 #include "scene/ImageButton.h"
 #include "scene/Menu.h"
 #include "scene/NodeQuery.h"
 #include "scene/ParticleEmitter.h"
 #include "scene/Scene.h"
-#include "director/Director.h"
 #include "scene/Touch.h"
-#include "platform/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -51,11 +51,12 @@ struct SceneCase {
     engine::Vec2 home;                // design point
     const char* nextButtonName;       // the button that leads on; null when none on screen
     engine::Vec2 next;
-    const char* leadsTo;              // the scene that button opens
+    const char* leadsTo; // the scene that button opens
 };
 
 std::string effect(const char* path) { return std::string("effect ") + path; }
 
+// clang-format off
 const SceneCase kScenes[] = {
     {"GamePlaySceneHomeToMall", &GamePlaySceneHomeToMall::scene,
      {kOverlay, effect("Sounds/ambulance-scene/ambulance/when-going.mp3"), kLoadAdMob},
@@ -83,6 +84,7 @@ const SceneCase kScenes[] = {
     {"GamePlayScenePressing", &GamePlayScenePressing::scene, {kLoadAdMob, kOverlay},
      "Sounds/hang-in-cabinet/speaking/start.mp3", {100, 500}, "cameraButton", {907.5f, 395.5f}, "SavePhotoScene"},
 };
+// clang-format on
 
 std::string caseName(const ::testing::TestParamInfo<SceneCase>& info) { return info.param.name; }
 
@@ -161,7 +163,8 @@ TEST_P(EveryActivityScene, ArrivalRequestsAndSoundsInTheirOrderThenThePromptAndT
     std::vector<std::string> events;
     // The responder runs inside each send, after the harness has read the message.
     game.setHostResponder([&](const std::string&) { events.push_back("host " + game.hostMessages().back().name); });
-    game.audio().setObserver([&](const std::string& op, const std::string& path) { events.push_back(op + " " + path); });
+    game.audio().setObserver(
+        [&](const std::string& op, const std::string& path) { events.push_back(op + " " + path); });
 
     engine::Scene* scene = c.make();
     EXPECT_EQ(events, c.arrival) << "set-up";
@@ -288,14 +291,16 @@ TEST_P(BannerRoom, SqueezesTheSceneTowardsTheBottomEdge)
         const engine::Node* layer = game.node(name);
         EXPECT_NEAR(layer->scaleY(), c.wantScaleY, 1e-4f) << name;
         EXPECT_FLOAT_EQ(layer->scaleX(), 1.f) << name;
-        const std::vector<std::string> lines(game.logLines().begin() + static_cast<long>(before), game.logLines().end());
+        const std::vector<std::string> lines(game.logLines().begin() + static_cast<long>(before),
+                                             game.logLines().end());
         const std::vector<std::string> banner = {"ad size form java 100.000000", "device scene height 720",
                                                  "scale of scene 0.861111"};
         EXPECT_EQ(lines, c.logs ? banner : std::vector<std::string>{}) << name;
         if (c.scaleY) {
             EXPECT_EQ(layer->anchorPoint(), engine::Vec2(0.f, 0.f)) << name;
             // The squeeze pivots on the bottom-left corner: the top edge comes down by 100.
-            EXPECT_NEAR(engine::NodeQuery::worldBox(game.node("homeButton")).center().y, 500.f / 640.f * 720.f * c.wantScaleY, 0.05f);
+            EXPECT_NEAR(engine::NodeQuery::worldBox(game.node("homeButton")).center().y,
+                        500.f / 640.f * 720.f * c.wantScaleY, 0.05f);
         }
     }
 }

@@ -35,12 +35,14 @@ struct ItemCase {
     const char* voice;
 };
 
+// clang-format off
 const ItemCase kItems[] = {
     {1, "BabyShopping/pop-1.png", kDress}, {2, "BabyShopping/pop-2.png", kDress},
     {3, "BabyShopping/pop3.png", kDress},  {4, "BabyShopping/pop-4.png", kDress},
     {5, "BabyShopping/pop-5.png", kDress}, {6, "BabyShopping/pop-7.png", kBuyThis},
     {7, "BabyShopping/pop-6.png", kBuyThis},
 };
+// clang-format on
 
 std::string item(int k) { return "shopItems[" + std::to_string(k) + "]"; }
 std::string bubble(int k) { return "itemBubbles[" + std::to_string(k) + "]"; }

@@ -31,10 +31,7 @@ class DoorTest : public ::testing::Test {
 protected:
     DoorTest() : game(pbtest::windowOf(1280, 720)) { game.start(); }
 
-    void SetUp() override
-    {
-        pbtest::showLayer(game, GamePlaySceneDoor::scene(), "GamePlaySceneDoor", layer);
-    }
+    void SetUp() override { pbtest::showLayer(game, GamePlaySceneDoor::scene(), "GamePlaySceneDoor", layer); }
 
     std::size_t played(const char* path) const { return pbtest::effectCount(game, path); }
 

@@ -8,10 +8,10 @@
 #include "GamePlaySceneHomeToMall.h"
 #include "GamePlaySceneMallToHome.h"
 
+#include "director/Director.h"
 #include "scene/ImageButton.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
-#include "director/Director.h"
 
 #include <gtest/gtest.h>
 
@@ -41,15 +41,16 @@ struct Drive {
     engine::Vec2 startCar;
     engine::Vec2 hint;
     float tyreLeftX;
-    engine::Vec2 roll;     // design offset of the standing car's way down
+    engine::Vec2 roll; // design offset of the standing car's way down
     engine::Vec2 roadHint;
-    float turn;            // tyre degrees every 2 s
-    bool mirrored;         // the road car faces left
-    bool roadCarUnder;     // the road car is made first and draws under the standing car
+    float turn;        // tyre degrees every 2 s
+    bool mirrored;     // the road car faces left
+    bool roadCarUnder; // the road car is made first and draws under the standing car
     const char* reached;
     const char* leadsTo;
 };
 
+// clang-format off
 const Drive kDrives[] = {
     {"GamePlaySceneHomeToMall", &GamePlaySceneHomeToMall::scene,
      {"HomeToMall/1.png", "HomeToMall/2.png", "HomeToMall/3.png", "HomeToMall/4.png"},
@@ -62,6 +63,7 @@ const Drive kDrives[] = {
      {480, 252}, {480, 320}, 316, {-35, -126}, {480, 120}, -360, true, true,
      "Sounds/coming-back-to-home/reached-home.mp3", "GamePlaySceneDoor"},
 };
+// clang-format on
 
 std::string strip(int k) { return "roadStrips[" + std::to_string(k) + "]"; }
 
@@ -140,7 +142,9 @@ TEST_F(DriveTest, SetUpPlacesEveryPictureAtItsDesignPoint)
 
         // Of the two cars at the same z, the later one draws over the other.
         const std::vector<engine::Node*>& children = layer->children();
-        const auto index = [&](const engine::Node* n) { return std::find(children.begin(), children.end(), n) - children.begin(); };
+        const auto index = [&](const engine::Node* n) {
+            return std::find(children.begin(), children.end(), n) - children.begin();
+        };
         EXPECT_EQ(index(layer->roadCar) < index(layer->startCar), d.roadCarUnder) << d.scene;
         EXPECT_FALSE(layer->carBusy);
         EXPECT_FALSE(layer->carCalled);

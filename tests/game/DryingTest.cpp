@@ -68,10 +68,7 @@ protected:
 
     void SetUp() override { enterLine(); }
 
-    void enterLine()
-    {
-        pbtest::showLayer(game, GamePlaySceneDrying::scene(), "GamePlaySceneDrying", line);
-    }
+    void enterLine() { pbtest::showLayer(game, GamePlaySceneDrying::scene(), "GamePlaySceneDrying", line); }
 
     std::size_t played(const char* path) const { return pbtest::effectCount(game, path); }
 
@@ -241,10 +238,10 @@ TEST_F(Drying, TapsOutOfTurnOrInFlightDoNothing)
 {
     struct Case {
         const char* when;
-        int hungBefore;  // garments 1..hungBefore hang first
-        int sentBefore;  // then this one is tapped and still flies (0: none)
-        double flown;    // seconds into its flight
-        int turn;        // the garment whose turn it is then (0: none, one is on its way)
+        int hungBefore; // garments 1..hungBefore hang first
+        int sentBefore; // then this one is tapped and still flies (0: none)
+        double flown;   // seconds into its flight
+        int turn;       // the garment whose turn it is then (0: none, one is on its way)
         std::vector<int> tapped;
     };
     const Case cases[] = {
@@ -520,10 +517,7 @@ protected:
         return taken;
     }
     engine::Sprite* ownHand(int k) const { return drying::isWhite(k) ? line->whitesHintHand : line->coloursHintHand; }
-    engine::Sprite* otherHand(int k) const
-    {
-        return drying::isWhite(k) ? line->coloursHintHand : line->whitesHintHand;
-    }
+    engine::Sprite* otherHand(int k) const { return drying::isWhite(k) ? line->coloursHintHand : line->whitesHintHand; }
 };
 
 // Let go in the wrong basket or anywhere short of its own, the garment stays where it lies

@@ -6,10 +6,10 @@
 
 #include "GamePlaySceneHandWash.h"
 
+#include "director/Director.h"
 #include "scene/ImageButton.h"
 #include "scene/ParticleEmitter.h"
 #include "scene/Sprite.h"
-#include "director/Director.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +42,7 @@ struct Spots {
     Vec2 table;
     Vec2 bucket;
 };
+// clang-format off
 const Spots kSpots[11] = {
     {},
     {{787.5f, 70.f}, {450.f, 197.5f}}, {{787.5f, 70.f}, {465.f, 197.5f}}, {{787.5f, 114.f}, {463.f, 197.f}},
@@ -49,6 +50,7 @@ const Spots kSpots[11] = {
     {{778.f, 70.f}, {478.f, 34.f}},    {{778.f, 70.f}, {480.f, 32.f}},    {{778.f, 70.f}, {460.f, 31.f}},
     {{778.f, 70.f}, {484.f, 30.f}},
 };
+// clang-format on
 
 class HandWash : public ::testing::Test {
 protected:
@@ -293,7 +295,8 @@ TEST_F(HandWash, ThePowderShowsFiveFramesHalfASecondEach)
     for (int frame = 2; frame < 360; ++frame) {
         const engine::NodeState powder = game.state("powderFlow");
         const double t = frame / 60.0;
-        if (powder.visible && (shown.empty() || shown.back().first != powder.texturePath)) shown.push_back({powder.texturePath, t});
+        if (powder.visible && (shown.empty() || shown.back().first != powder.texturePath))
+            shown.push_back({powder.texturePath, t});
         if (!powder.visible && !shown.empty() && hiddenAt == 0) hiddenAt = t;
         game.runFrames(1);
     }

@@ -39,10 +39,7 @@ class InDoor : public ::testing::Test {
 protected:
     InDoor() : game(pbtest::windowOf(1280, 720)) { game.start(); }
 
-    void SetUp() override
-    {
-        pbtest::showLayer(game, GamePlaySceneInDoor::scene(), "GamePlaySceneInDoor", room);
-    }
+    void SetUp() override { pbtest::showLayer(game, GamePlaySceneInDoor::scene(), "GamePlaySceneInDoor", room); }
 
     std::size_t played(const char* path) const { return pbtest::effectCount(game, path); }
 

@@ -57,14 +57,13 @@ TEST_P(DesignMapping, PointsAndFittedScales)
     EXPECT_NEAR(sprite->scaleY(), c.scaleY, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, DesignMapping, ::testing::ValuesIn(kMappingCases),
-                         [](const auto& info) {
-                             std::string n = info.param.what;
-                             for (char& ch : n) {
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             }
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, DesignMapping, ::testing::ValuesIn(kMappingCases), [](const auto& info) {
+    std::string n = info.param.what;
+    for (char& ch : n) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    }
+    return n;
+});
 
 TEST(DesignMappingSteps, SinglePercentDoubleQuotientSingleProduct)
 {

@@ -4,8 +4,8 @@
 
 #include "NativeStartup.h"
 
-#include "director/Director.h"
 #include "director/Application.h"
+#include "director/Director.h"
 #include "platform/Settings.h"
 
 #include <gtest/gtest.h>

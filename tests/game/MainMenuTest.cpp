@@ -6,13 +6,13 @@
 #include "NDKHelper.h"
 #include "Utils.h"
 
+#include "director/Director.h"
+#include "platform/Settings.h"
 #include "scene/ImageButton.h"
 #include "scene/Menu.h"
 #include "scene/ParticleEmitter.h"
 #include "scene/ParticlePresets.h"
 #include "scene/Scene.h"
-#include "director/Director.h"
-#include "platform/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +92,8 @@ TEST(MainMenuLayout, EveryPictureWhereTheTableSays)
             EXPECT_NEAR(node->scaleX(), wx, 1e-4);
             EXPECT_NEAR(node->scaleY(), e.fit == Fit::Uniform ? wx : wy, 1e-4);
         }
-        EXPECT_EQ(node->numberOfRunningActions(), e.degreesPerSecond > 0 || node == game.node("moreGamesButton") ? 1u : 0u);
+        EXPECT_EQ(node->numberOfRunningActions(),
+                  e.degreesPerSecond > 0 || node == game.node("moreGamesButton") ? 1u : 0u);
     }
 
     // Two seconds of endless turning.

@@ -23,6 +23,7 @@ struct MuteCase {
     Ops want; // recorded audio ops
 };
 
+// clang-format off
 const MuteCase kMuteCases[] = {
     {"prompt plays", false, false, [] { Music::playSound("Sounds/Selection.mp3"); }, {"effect"}},
     {"prompt silent when sounds are muted", true, false, [] { Music::playSound("Sounds/Selection.mp3"); }, {}},
@@ -38,6 +39,7 @@ const MuteCase kMuteCases[] = {
     {"music stop skipped", false, true, [] { Music::stopBackgrongInGameMusic(); }, {}},
     {"stopping effects is never muted", true, true, [] { Music::stopAllEffect(); }, {"stop-effects"}},
 };
+// clang-format on
 
 class MuteKeys : public ::testing::TestWithParam<MuteCase> {};
 

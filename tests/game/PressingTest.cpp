@@ -10,15 +10,15 @@
 #include "SavePhotoScene.h"
 #include "Utils.h"
 
-#include "scene/Menu.h"
-#include "scene/ParticleEmitter.h"
-#include "scene/Scene.h"
-#include "scene/Sprite.h"
 #include "director/Director.h"
-#include "scene/Touch.h"
 #include "platform/Settings.h"
 #include "render/Image.h"
+#include "scene/Menu.h"
+#include "scene/ParticleEmitter.h"
 #include "scene/RenderTarget.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
+#include "scene/Touch.h"
 
 #include <gtest/gtest.h>
 
@@ -56,10 +56,7 @@ protected:
 
     void SetUp() override { enterRoom(); }
 
-    void enterRoom()
-    {
-        pbtest::showLayer(game, GamePlayScenePressing::scene(), "GamePlayScenePressing", room);
-    }
+    void enterRoom() { pbtest::showLayer(game, GamePlayScenePressing::scene(), "GamePlayScenePressing", room); }
 
     std::size_t played(const char* path) const { return pbtest::effectCount(game, path); }
 

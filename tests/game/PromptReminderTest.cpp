@@ -102,10 +102,12 @@ TEST_F(LostChild, StaysSilentWhileMutedOffFadingOrInTheBackground)
         const char* name;
         void (*arrange)(pbtest::GameHarness& game);
     };
+    // clang-format off
     const Case cases[] = {
         {"effects muted", [](pbtest::GameHarness& game) { game.settings().setBool("isSoundMute", true); }},
         {"setting off", [](pbtest::GameHarness& game) { game.settings().setBool(ActivityScene::kRepeatPromptsKey, false); }},
     };
+    // clang-format on
     for (const Case& c : cases) {
         game.settings().setBool("isSoundMute", false);
         game.settings().setBool(ActivityScene::kRepeatPromptsKey, true);

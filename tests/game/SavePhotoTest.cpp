@@ -5,15 +5,15 @@
 
 #include "SavePhotoScene.h"
 
-#include "scene/ImageButton.h"
-#include "scene/Scene.h"
-#include "scene/Sprite.h"
 #include "director/Director.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "render/Image.h"
 #include "render/Texture.h"
 #include "render/TextureCache.h"
+#include "scene/ImageButton.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -69,9 +69,8 @@ protected:
 
     void SetUp() override
     {
-        engine::MessageBox::setObserver([this](const std::string& text, const std::string& title) {
-            boxes.push_back(title + "|" + text);
-        });
+        engine::MessageBox::setObserver(
+            [this](const std::string& text, const std::string& title) { boxes.push_back(title + "|" + text); });
         engine::FileSystem::instance().setWriteObserver(
             [this](const std::string& path, std::size_t) { written.push_back(path); });
     }

@@ -3,10 +3,10 @@
 #include "support/GameHarness.h"
 #include "support/SceneMoments.h"
 
-#include "scene/Scene.h"
 #include "director/Director.h"
 #include "render/Frame.h"
 #include "render/Rasterizer.h"
+#include "scene/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,8 @@ TEST(SceneFramesTest, EveryThreadCountDrawsTheBytesOfTheSceneDrawnAtOnce)
         for (int threads : {1, 2, 3, 4, 7}) {
             director.setRenderThreads(threads);
             director.render();
-            EXPECT_EQ(firstDifferentRow(director.frame(), expected), -1) << moment.scene << ", " << threads << " threads";
+            EXPECT_EQ(firstDifferentRow(director.frame(), expected), -1)
+                << moment.scene << ", " << threads << " threads";
         }
     }
 }

@@ -5,9 +5,9 @@
 
 #include "GamePlaySceneSelection.h"
 
+#include "director/Director.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
-#include "director/Director.h"
 #include "scene/Touch.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +27,7 @@ class Selection : public ::testing::Test {
 protected:
     Selection() : game(pbtest::windowOf(1280, 720)) { game.start(); }
 
-    void SetUp() override
-    {
-        pbtest::showLayer(game, GamePlaySceneSelection::scene(), "GamePlaySceneSelection", layer);
-    }
+    void SetUp() override { pbtest::showLayer(game, GamePlaySceneSelection::scene(), "GamePlaySceneSelection", layer); }
 
     std::size_t played(const char* path) const { return pbtest::effectCount(game, path); }
 

@@ -73,8 +73,8 @@ std::vector<std::string> looks(engine::Node* layer)
     std::vector<std::string> out;
     for (const engine::NodeState& n : engine::NodeQuery::namedNodes(layer)) {
         char line[256];
-        std::snprintf(line, sizeof line, "%s v%d (%.2f %.2f %.2f %.2f) r%.2f z%d a%zu ", n.name.c_str(), n.visible ? 1 : 0,
-                      static_cast<double>(n.box.origin.x), static_cast<double>(n.box.origin.y),
+        std::snprintf(line, sizeof line, "%s v%d (%.2f %.2f %.2f %.2f) r%.2f z%d a%zu ", n.name.c_str(),
+                      n.visible ? 1 : 0, static_cast<double>(n.box.origin.x), static_cast<double>(n.box.origin.y),
                       static_cast<double>(n.box.size.width), static_cast<double>(n.box.size.height),
                       static_cast<double>(n.rotation), n.zOrder, n.runningActions);
         out.push_back(line + n.texturePath);
@@ -86,10 +86,7 @@ class WashingMachine : public ::testing::Test {
 protected:
     WashingMachine() : game(pbtest::windowOf(1280, 720)) { game.start(); }
 
-    void SetUp() override
-    {
-        pbtest::showLayer(game, Scene::scene(), "GamePlaySceneWashingMachine", layer);
-    }
+    void SetUp() override { pbtest::showLayer(game, Scene::scene(), "GamePlaySceneWashingMachine", layer); }
 
     // A tap at the centre of the node's box; the clock of at() starts with its touch.
     void tapOn(const std::string& name)
@@ -152,7 +149,10 @@ protected:
     }
 
     std::size_t played(const char* path) const { return pbtest::effectCount(game, path); }
-    engine::Vec2 centreOf(const std::string& name) const { return engine::NodeQuery::worldBox(game.node(name)).center(); }
+    engine::Vec2 centreOf(const std::string& name) const
+    {
+        return engine::NodeQuery::worldBox(game.node(name)).center();
+    }
     // A touch begin straight to the scene; true when it claims the touch.
     bool touchBegins(engine::Vec2 at)
     {
@@ -301,12 +301,14 @@ struct PourMoment {
 };
 
 // The white bottle starts back at 4 s, the colour bottle at 4.5 s; the frames run alike.
+// clang-format off
 const PourMoment kPourMoments[] = {
     {0.45, BottleAt::Home, 0, false},      {2.05, BottleAt::OverTray, 1, false},
     {2.55, BottleAt::OverTray, 2, false},  {3.05, BottleAt::OverTray, 3, false},
     {3.55, BottleAt::OverTray, 4, false},  {4.05, BottleAt::OnItsWay, 5, false},
     {4.45, BottleAt::OnItsWay, 5, false},  {4.55, BottleAt::OnItsWay, 0, true},
 };
+// clang-format on
 
 TEST_F(WashingMachine, ABottlePoursItsPowderFramesAndComesBack)
 {
@@ -368,11 +370,13 @@ struct TapCase {
     bool turns;
 };
 
+// clang-format off
 const TapCase kTaps[] = {
     {"whitesTap", false, false, false}, {"whitesTap", true, false, false}, {"whitesTap", false, true, false},
     {"whitesTap", true, true, true},    {"coloursTap", true, false, false}, {"coloursTap", false, true, false},
     {"coloursTap", true, true, true},
 };
+// clang-format on
 
 TEST_F(WashingMachine, ATapTurnsTheWaterOnOnlyWithBothItsFlags)
 {
@@ -508,7 +512,8 @@ TEST_F(WashingMachine, TheWashTurnsTheGarmentsBehindTheDoorThenShowsThemWashed)
         for (int k = 1; k <= Scene::kGarments; ++k) {
             const bool washedNow = k >= c.first && k <= last;
             const bool washed = washedNow || (!white && k <= 5);
-            EXPECT_EQ(layer->garments[k]->texturePath(), washed ? kGarment[k].washedPicture : kGarment[k].unwashedPicture)
+            EXPECT_EQ(layer->garments[k]->texturePath(),
+                      washed ? kGarment[k].washedPicture : kGarment[k].unwashedPicture)
                 << k;
             EXPECT_EQ(layer->canReturn[k], k == c.first) << k;
             if (washedNow) {
@@ -707,8 +712,8 @@ TEST_F(MachineLetGo, TakenAgainItIsBackAtItsScaleAndLandsAtItsDesignSize)
 
         const engine::Vec2 from = centreOf(garment(k));
         const bool white = washingmachine::isWhite(k);
-        const engine::Vec2 to = Utils::designToWindow({white ? kWhiteBasketX : kColourBasketX,
-                                                       white ? kWhiteBasketY : kColourBasketY});
+        const engine::Vec2 to =
+            Utils::designToWindow({white ? kWhiteBasketX : kColourBasketX, white ? kWhiteBasketY : kColourBasketY});
         for (int i = 1; i <= 30 && layer->dragging[k]; ++i) {
             game.platform().touchMove(2, from + (to - from) * (static_cast<float>(i) / 30.f));
             game.runFrames(1);

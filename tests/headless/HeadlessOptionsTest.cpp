@@ -31,9 +31,18 @@ TEST(HeadlessOptions, DefaultsAndEveryOption)
     EXPECT_FALSE(d.sessionConfig("w/").repeatPrompts.has_value());
 
     HeadlessOptions o;
-    ASSERT_TRUE(parse({"--size", "1920x1080", "--assets", "a", "--writable", "w", "--script", "s.txt", "--trace",
-                       "t.jsonl", "--shots", "shots", "--sheet", "sheet.png", "--seed", "42", "--no-draw",
-                       "--auto-host", "--keep", "--render-threads", "3", "--repeat-prompts", "off"},
+    ASSERT_TRUE(parse({"--size",     "1920x1080",
+                       "--assets",   "a",
+                       "--writable", "w",
+                       "--script",   "s.txt",
+                       "--trace",    "t.jsonl",
+                       "--shots",    "shots",
+                       "--sheet",    "sheet.png",
+                       "--seed",     "42",
+                       "--no-draw",  "--auto-host",
+                       "--keep",     "--render-threads",
+                       "3",          "--repeat-prompts",
+                       "off"},
                       &o, &error))
         << error;
     EXPECT_EQ(o.width, 1920);

@@ -13,8 +13,7 @@ const char* kBannerRequest =
     "{\"calling_method_name\":\"loadAdMobBanner\",\"calling_method_params\":{\"bundleid\":\"loadADMob\"}}";
 const char* kInterstitialRequest =
     "{\"calling_method_name\":\"loadAdMobInterstitial\",\"calling_method_params\":{\"bundleid\":\"loadADMob\"}}";
-const char* kNoBanner =
-    "{\"calling_method_name\":\"returnFromBanner\",\"calling_method_params\":{\"bundleid\":\"0\"}}";
+const char* kNoBanner = "{\"calling_method_name\":\"returnFromBanner\",\"calling_method_params\":{\"bundleid\":\"0\"}}";
 const char* kBannerAnswer =
     "{\"calling_method_name\":\"returnFromBanner\",\"calling_method_params\":{\"bundleid\":\"100\"}}";
 const char* kAdAnswer = "{\"calling_method_name\":\"returnFromAD\"}";

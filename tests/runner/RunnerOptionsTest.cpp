@@ -1,7 +1,7 @@
 // The command line both runners read: the options they share with their defaults, the window
 // size, and how the table of options words what it does not know or what lacks a value.
-#include "runner/CommandLine.h"
 #include "runner/RunnerOptions.h"
+#include "runner/CommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@ TEST(CommandLine, WindowSizesAreTwoSidesOf16To8192Pixels)
         const char* text;
         bool ok;
         int width, height;
+        // clang-format off
     } cases[] = {
         {"960x640", true, 960, 640},     {"16x8192", true, 16, 8192},   {"8192x16", true, 8192, 16},
         {"00960x640", true, 960, 640},   {"", false, 0, 0},             {"960", false, 0, 0},
@@ -33,6 +34,7 @@ TEST(CommandLine, WindowSizesAreTwoSidesOf16To8192Pixels)
         {"000960x640", false, 0, 0},     {" 960x640", false, 0, 0},     {"960x640 ", false, 0, 0},
         {"+960x640", false, 0, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         int w = -1;
         int h = -1;
@@ -62,9 +64,9 @@ TEST(RunnerOptions, TheSharedOptionsAndTheirDefaults)
     RunnerOptions o;
     CommandLine line;
     o.addTo(line);
-    ASSERT_TRUE(read(line, {"--assets", "a", "--writable", "w", "--script", "s.txt", "--trace", "t.jsonl", "--shots",
-                            "shots", "-h"},
-                     &error))
+    ASSERT_TRUE(read(
+        line, {"--assets", "a", "--writable", "w", "--script", "s.txt", "--trace", "t.jsonl", "--shots", "shots", "-h"},
+        &error))
         << error;
     EXPECT_EQ(o.assets + "|" + o.writable + "|" + o.script + "|" + o.trace + "|" + o.shots, "a|w|s.txt|t.jsonl|shots");
     EXPECT_TRUE(o.help);
@@ -86,10 +88,12 @@ TEST(RunnerOptions, ABannerForTestsOfTheBannerRoomIsAHeightFrom0To1000Points)
         const char* value;
         bool ok;
         int height;
+        // clang-format off
     } cases[] = {
         {"100", true, 100}, {"0", true, 0},   {"1000", true, 1000}, {"0100", true, 100}, {"1001", false, 0},
         {"-1", false, 0},   {"1e2", false, 0}, {"ten", false, 0},    {"10000", false, 0}, {" 1", false, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         RunnerOptions o;

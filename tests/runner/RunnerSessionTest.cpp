@@ -7,19 +7,19 @@
 #include "runner/TemporaryDirectory.h"
 #include "runner/TraceWriter.h"
 
+#include "director/Director.h"
 #include "scene/Layer.h"
 #include "scene/Scene.h"
-#include "director/Director.h"
 #include "scene/Touch.h"
 
 #include <gtest/gtest.h>
 #include <jansson.h>
 
 #include <fstream>
-#include <sys/stat.h>
 #include <memory>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 using runner::GameSession;

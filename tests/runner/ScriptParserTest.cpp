@@ -70,6 +70,7 @@ TEST(ScriptParser, HostLinesKeepTheirTextByteForByte)
     const struct {
         const char* line;
         const char* text;
+        // clang-format off
     } cases[] = {
         {"host {\"calling_method_name\":\"returnFromBanner\",\"calling_method_params\":{\"bundleid\":\"100\"}}",
          "{\"calling_method_name\":\"returnFromBanner\",\"calling_method_params\":{\"bundleid\":\"100\"}}"},
@@ -79,6 +80,7 @@ TEST(ScriptParser, HostLinesKeepTheirTextByteForByte)
         {"host %s%n%x", "%s%n%x"},
         {"\thost x \r", "x "},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         ScriptError error;

@@ -2,9 +2,9 @@
 // its whole frames, and everything else happens between frames, at the frame it comes to. A
 // loop that asks before each frame (the window's, in real time) sees the frames the headless
 // runner sees.
+#include "runner/ScriptPlayer.h"
 #include "runner/GameSession.h"
 #include "runner/ScriptParser.h"
-#include "runner/ScriptPlayer.h"
 #include "runner/TemporaryDirectory.h"
 #include "runner/TraceWriter.h"
 
@@ -57,7 +57,8 @@ struct Game {
             json_error_t err;
             json_t* o = json_loads(line.c_str(), 0, &err);
             if (!o) continue;
-            if (ev == json_string_value(json_object_get(o, "ev"))) times.push_back(json_number_value(json_object_get(o, "t")));
+            if (ev == json_string_value(json_object_get(o, "ev")))
+                times.push_back(json_number_value(json_object_get(o, "t")));
             json_decref(o);
         }
         return times;

@@ -1,7 +1,7 @@
 // Trace lines: one JSON object each, "t" and "ev" first, on disk as soon as written, and no
 // text lost for being malformed.
-#include "runner/TemporaryDirectory.h"
 #include "runner/TraceWriter.h"
+#include "runner/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 #include <jansson.h>
@@ -60,6 +60,7 @@ TEST(TraceWriter, MalformedBytesBecomeReplacementCharacters)
     const struct {
         std::string bytes;
         std::string expected; // UTF-8 after cleaning
+        // clang-format off
     } cases[] = {
         {"plain", "plain"},
         {std::string("a\xff" "b"), "a\xef\xbf\xbd" "b"},
@@ -69,6 +70,7 @@ TEST(TraceWriter, MalformedBytesBecomeReplacementCharacters)
         {std::string("ok\xe2\x82\xac"), "ok\xe2\x82\xac"},               // the euro sign stays
         {std::string("nul\0in", 6), std::string("nul\0in", 6)},
     };
+    // clang-format on
     for (const auto& c : cases) {
         json_t* s = TraceWriter::text(c.bytes);
         ASSERT_NE(s, nullptr);

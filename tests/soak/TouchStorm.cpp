@@ -2,12 +2,12 @@
 
 #include "NativeStartup.h"
 
-#include "scene/Node.h"
-#include "scene/NodeQuery.h"
 #include "base/Ref.h"
-#include "scene/Scene.h"
 #include "director/Director.h"
 #include "render/TextureCache.h"
+#include "scene/Node.h"
+#include "scene/NodeQuery.h"
+#include "scene/Scene.h"
 
 #include <algorithm>
 
@@ -46,8 +46,7 @@ const char* const kAnswers[] = {
 
 TouchStorm::TouchStorm(pbtest::GameHarness& game, const StormScene& scene, unsigned seed)
     : TouchStorm(game, std::vector<StormScene>{scene}, seed)
-{
-}
+{}
 
 TouchStorm::TouchStorm(pbtest::GameHarness& game, std::vector<StormScene> scenes, unsigned seed)
     : game_(game), scenes_(std::move(scenes)), random_(seed)
@@ -277,7 +276,7 @@ void TouchStorm::touchSomewhere()
     int moves = 0;
     int hold = 0;
     if (kind == 1 || kind == 4) moves = 1 + static_cast<int>(random_() % 60); // a drag
-    if (kind == 2) hold = 30 + static_cast<int>(random_() % 90);             // a long press
+    if (kind == 2) hold = 30 + static_cast<int>(random_() % 90);              // a long press
     const engine::Vec2 to = somewhere();
     for (int m = 1; m <= moves; ++m) {
         const float f = static_cast<float>(m) / static_cast<float>(moves);
@@ -326,8 +325,8 @@ void TouchStorm::answerHost()
 void TouchStorm::deliverDueAnswers()
 {
     const double t = now();
-    auto due = std::stable_partition(pending_.begin(), pending_.end(),
-                                     [t](const PendingAnswer& a) { return a.at > t; });
+    auto due =
+        std::stable_partition(pending_.begin(), pending_.end(), [t](const PendingAnswer& a) { return a.at > t; });
     std::vector<PendingAnswer> ready(due, pending_.end());
     pending_.erase(due, pending_.end());
     for (const PendingAnswer& answer : ready) game_.answerHost(answer.wire);
@@ -352,8 +351,8 @@ void TouchStorm::checkFlags()
         flags_ = flags;
         return;
     }
-    report_.mostFlagsSet = std::max(report_.mostFlagsSet,
-                                    static_cast<std::size_t>(std::count(flags.begin(), flags.end(), true)));
+    report_.mostFlagsSet =
+        std::max(report_.mostFlagsSet, static_cast<std::size_t>(std::count(flags.begin(), flags.end(), true)));
     for (std::size_t i = 0; i < flags.size(); ++i) {
         if (flags_[i] && !flags[i]) {
             fault("flag " + std::to_string(i) + " went back to false at " + std::to_string(now()));

@@ -36,15 +36,15 @@ struct StormScene {
 inline void PrintTo(const StormScene& scene, std::ostream* os) { *os << scene.label; }
 
 struct StormReport {
-    double seconds = 0;          // simulated
+    double seconds = 0; // simulated
     int events = 0;
     int touches = 0;
     int hostAnswers = 0;
-    int sceneVisits = 0;         // times the scene under test was shown
-    int sceneChanges = 0;        // scene changes the game itself made
-    std::size_t mostFlagsSet = 0; // the most forward flags one visit reached
+    int sceneVisits = 0;                 // times the scene under test was shown
+    int sceneChanges = 0;                // scene changes the game itself made
+    std::size_t mostFlagsSet = 0;        // the most forward flags one visit reached
     std::vector<std::string> scenesSeen; // the running layers' names, in order of arrival
-    std::vector<std::string> faults; // what went wrong, one line each
+    std::vector<std::string> faults;     // what went wrong, one line each
     // Live engine objects and nodes of the running scene, sampled every simulated 10 s.
     std::vector<std::size_t> liveObjects;
     std::vector<std::size_t> nodes;
@@ -91,7 +91,7 @@ private:
     pbtest::GameHarness& game_;
     std::vector<StormScene> scenes_;
     std::function<std::vector<bool>(engine::Node*)> reader_; // the watched layer's flags
-    bool gentle_ = false; // no buttons, no touches off the scene's pictures
+    bool gentle_ = false;                                    // no buttons, no touches off the scene's pictures
     std::mt19937 random_;
     StormReport report_;
     int nextFinger_ = 1000;

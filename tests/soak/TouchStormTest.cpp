@@ -20,17 +20,17 @@
 #include "runner/ScriptParser.h"
 
 #include "base/Ref.h"
-#include "scene/Scene.h"
 #include "render/TextureCache.h"
+#include "scene/Scene.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <random>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,6 +54,7 @@ void append(Flags& flags, const Range& range, std::size_t first, std::size_t las
     for (std::size_t i = first; i <= last; ++i) flags.push_back(range[i]);
 }
 
+// clang-format off
 const soak::StormScene kScenes[] = {
     {"MainMenu", [] { return MainMenu::scene(); }, nullptr},
     {"DriveToTheMall", [] { return GamePlaySceneHomeToMall::scene(); },
@@ -98,6 +99,7 @@ const soak::StormScene kScenes[] = {
      })},
     {"PhotoFinish", [] { return SavePhotoScene::scene(nullptr); }, nullptr},
 };
+// clang-format on
 
 double stormSeconds()
 {
@@ -152,7 +154,8 @@ TEST_P(TouchStormOn, NothingBreaksLeaksOrGoesBackwards)
     // piles up from one visit to the next (a few late host answers may still be on their way).
     ASSERT_GE(report.visitObjects.size(), 2u);
     const auto maxOf = [](const std::vector<std::size_t>& v, std::size_t from, std::size_t to) {
-        return *std::max_element(v.begin() + static_cast<std::ptrdiff_t>(from), v.begin() + static_cast<std::ptrdiff_t>(to));
+        return *std::max_element(v.begin() + static_cast<std::ptrdiff_t>(from),
+                                 v.begin() + static_cast<std::ptrdiff_t>(to));
     };
     const std::size_t half = (report.visitObjects.size() + 1) / 2;
     EXPECT_LE(maxOf(report.visitObjects, half, report.visitObjects.size()), maxOf(report.visitObjects, 0, half) + 8)
@@ -167,8 +170,8 @@ TEST_P(TouchStormOn, NothingBreaksLeaksOrGoesBackwards)
 
     std::printf("storm %s: %.0f simulated s, %d events (%d touches, %d host answers), %d visits, "
                 "%d scene changes, %zu flags reached, live objects %zu..%zu, nodes %zu..%zu\n",
-                scene.label, report.seconds, report.events, report.touches, report.hostAnswers,
-                report.sceneVisits, report.sceneChanges, report.mostFlagsSet,
+                scene.label, report.seconds, report.events, report.touches, report.hostAnswers, report.sceneVisits,
+                report.sceneChanges, report.mostFlagsSet,
                 *std::min_element(report.liveObjects.begin(), report.liveObjects.end()),
                 *std::max_element(report.liveObjects.begin(), report.liveObjects.end()),
                 *std::min_element(report.nodes.begin(), report.nodes.end()),
@@ -241,7 +244,10 @@ void play(pbtest::GameHarness& game, const runner::ScriptCommand& c, int& finger
     }
 }
 
-std::vector<soak::StormScene> allScenes() { return std::vector<soak::StormScene>(std::begin(kScenes), std::end(kScenes)); }
+std::vector<soak::StormScene> allScenes()
+{
+    return std::vector<soak::StormScene>(std::begin(kScenes), std::end(kScenes));
+}
 
 class StormAlongThePlaythrough : public ::testing::TestWithParam<const char*> {};
 
@@ -278,8 +284,7 @@ TEST_P(StormAlongThePlaythrough, TheGameStillGetsThereAndNothingGoesBack)
     for (const std::string& fault : report.faults) ADD_FAILURE() << fault;
     std::string path;
     for (const std::string& name : report.scenesSeen) path += name + " ";
-    EXPECT_NE(std::find(report.scenesSeen.begin(), report.scenesSeen.end(), "SavePhotoScene"),
-              report.scenesSeen.end())
+    EXPECT_NE(std::find(report.scenesSeen.begin(), report.scenesSeen.end(), "SavePhotoScene"), report.scenesSeen.end())
         << path;
     std::printf("storm along %s: %d noise events (%d touches, %d host answers), %zu scenes: %s\n", GetParam(),
                 report.events, report.touches, report.hostAnswers, report.scenesSeen.size(), path.c_str());

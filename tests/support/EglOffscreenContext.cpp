@@ -32,8 +32,8 @@ bool EglOffscreenContext::openDisplay(std::string* reason)
 {
     // The surfaceless platform needs no X server or environment variables; plain
     // eglGetDisplay finds no display on such a machine.
-    const auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
-        eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    const auto getPlatformDisplay =
+        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (!getPlatformDisplay) {
         *reason = "EGL has no eglGetPlatformDisplayEXT";
         return false;
@@ -56,9 +56,19 @@ bool EglOffscreenContext::makeContext(std::string* reason)
     if (!config_) {
         // Any config that renders GLES2 with 8 bits a channel: the drawing goes into a
         // framebuffer of the test's own, so the config's surface kind does not matter.
-        const EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE,
-                                 EGL_OPENGL_ES2_BIT, EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8,
-                                 EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8, EGL_NONE};
+        const EGLint wanted[] = {EGL_SURFACE_TYPE,
+                                 EGL_PBUFFER_BIT,
+                                 EGL_RENDERABLE_TYPE,
+                                 EGL_OPENGL_ES2_BIT,
+                                 EGL_RED_SIZE,
+                                 8,
+                                 EGL_GREEN_SIZE,
+                                 8,
+                                 EGL_BLUE_SIZE,
+                                 8,
+                                 EGL_ALPHA_SIZE,
+                                 8,
+                                 EGL_NONE};
         EGLint count = 0;
         if (!eglChooseConfig(display_, wanted, &config_, 1, &count) || count < 1) {
             config_ = nullptr;
@@ -125,10 +135,7 @@ bool EglOffscreenContext::loseContext(std::string* reason)
     return makeContext(reason);
 }
 
-void EglOffscreenContext::releaseCurrent()
-{
-    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-}
+void EglOffscreenContext::releaseCurrent() { eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT); }
 
 void EglOffscreenContext::makeCurrent()
 {

@@ -6,11 +6,11 @@
 #include "NativeStartup.h"
 #include "Utils.h"
 
-#include "scene/Node.h"
-#include "scene/Scene.h"
 #include "director/Director.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "scene/Node.h"
+#include "scene/Scene.h"
 
 #include <jansson.h>
 

@@ -6,9 +6,9 @@
 #include "runner/GameProcess.h"
 
 #include "audio/recording/RecordingAudioEngine.h"
-#include "scene/NodeQuery.h"
 #include "base/Vec2.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "scene/NodeQuery.h"
 
 #include <functional>
 #include <optional>

@@ -3,7 +3,6 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 
-
 namespace engine {
 
 RecordingAudioEngine* RecordingAudioEngine::current()
@@ -13,8 +12,7 @@ RecordingAudioEngine* RecordingAudioEngine::current()
 
 void RecordingAudioEngine::setClock(std::function<double()> clock) { clock_ = std::move(clock); }
 
-void RecordingAudioEngine::setObserver(
-    std::function<void(const std::string& op, const std::string& path)> fn)
+void RecordingAudioEngine::setObserver(std::function<void(const std::string& op, const std::string& path)> fn)
 {
     observer_ = std::move(fn);
 }
@@ -90,10 +88,7 @@ void RecordingAudioEngine::resumeBackgroundMusic()
     record(kResumeMusic, musicPath_);
 }
 
-bool RecordingAudioEngine::isBackgroundMusicPlaying() const
-{
-    return musicState_ == MusicState::Playing;
-}
+bool RecordingAudioEngine::isBackgroundMusicPlaying() const { return musicState_ == MusicState::Playing; }
 
 void RecordingAudioEngine::record(const char* op, const std::string& path, bool loop, unsigned id)
 {

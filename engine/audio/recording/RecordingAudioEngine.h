@@ -22,7 +22,7 @@ public:
     static constexpr const char* kStopMusic = "stop-music";       // path of the loaded track
     static constexpr const char* kPauseEffects = "pause-effects"; // path empty
     static constexpr const char* kResumeEffects = "resume-effects";
-    static constexpr const char* kPauseMusic = "pause-music";     // path of the loaded track
+    static constexpr const char* kPauseMusic = "pause-music"; // path of the loaded track
     static constexpr const char* kResumeMusic = "resume-music";
 
     struct Call {
@@ -30,7 +30,7 @@ public:
         std::string op;   // one of the names above
         std::string path; // asset path, or empty
         bool loop = false;
-        unsigned id = 0;  // the effect id given, for effect and loop
+        unsigned id = 0; // the effect id given, for effect and loop
     };
     struct LoopingEffect {
         unsigned id = 0;

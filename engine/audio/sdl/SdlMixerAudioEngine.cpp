@@ -43,10 +43,7 @@ std::unique_ptr<SdlMixerAudioEngine> SdlMixerAudioEngine::open()
     return std::unique_ptr<SdlMixerAudioEngine>(new SdlMixerAudioEngine(driver ? driver : ""));
 }
 
-SdlMixerAudioEngine::SdlMixerAudioEngine(std::string driver)
-    : driver_(std::move(driver)), channelIds_(kChannels, 0)
-{
-}
+SdlMixerAudioEngine::SdlMixerAudioEngine(std::string driver) : driver_(std::move(driver)), channelIds_(kChannels, 0) {}
 
 SdlMixerAudioEngine::~SdlMixerAudioEngine()
 {

@@ -14,12 +14,10 @@ GlesFrameTexture::Band changedRows(const Frame& frame, const uint8_t* held)
     const size_t rowBytes = static_cast<size_t>(frame.width()) * 4;
     const int height = frame.height();
     int first = 0;
-    while (first < height && std::memcmp(frame.row(first), held + first * rowBytes, rowBytes) == 0)
-        ++first;
+    while (first < height && std::memcmp(frame.row(first), held + first * rowBytes, rowBytes) == 0) ++first;
     if (first == height) return {};
     int last = height - 1;
-    while (last > first && std::memcmp(frame.row(last), held + last * rowBytes, rowBytes) == 0)
-        --last;
+    while (last > first && std::memcmp(frame.row(last), held + last * rowBytes, rowBytes) == 0) --last;
     return {first, last - first + 1};
 }
 
@@ -75,8 +73,8 @@ GlesFrameTexture::Band GlesFrameTexture::upload(const Frame& frame)
         if (frame.width() == refusedWidth_ && frame.height() == refusedHeight_) return {};
         // Errors left by earlier calls must not be taken for this one's.
         for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {}
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, frame.width(), frame.height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, frame.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, frame.width(), frame.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     frame.data());
         if (glGetError() != GL_NO_ERROR) {
             log("gles: cannot make a %d x %d frame texture", frame.width(), frame.height());
             refusedWidth_ = frame.width();

@@ -55,10 +55,7 @@ void main()
 // A triangle strip over the viewport: x, y in clip space, then u, v with v = 0 at the top,
 // where the frame's row 0 was uploaded.
 const GLfloat kQuad[] = {
-    -1.f, -1.f, 0.f, 1.f,
-    1.f, -1.f, 1.f, 1.f,
-    -1.f, 1.f, 0.f, 0.f,
-    1.f, 1.f, 1.f, 0.f,
+    -1.f, -1.f, 0.f, 1.f, 1.f, -1.f, 1.f, 1.f, -1.f, 1.f, 0.f, 0.f, 1.f, 1.f, 1.f, 0.f,
 };
 
 GLuint compile(GLenum kind, const char* source)
@@ -72,8 +69,7 @@ GLuint compile(GLenum kind, const char* source)
     if (ok != GL_TRUE) {
         char reason[512] = {};
         glGetShaderInfoLog(shader, sizeof reason, nullptr, reason);
-        log("gles: the %s shader does not compile: %s",
-            kind == GL_VERTEX_SHADER ? "vertex" : "fragment", reason);
+        log("gles: the %s shader does not compile: %s", kind == GL_VERTEX_SHADER ? "vertex" : "fragment", reason);
         glDeleteShader(shader);
         return 0;
     }
@@ -138,8 +134,7 @@ void GlesQuadProgram::forget()
 
 bool GlesQuadProgram::exists() const
 {
-    return program_ != 0 && buffer_ != 0 && glIsProgram(program_) == GL_TRUE &&
-           glIsBuffer(buffer_) == GL_TRUE;
+    return program_ != 0 && buffer_ != 0 && glIsProgram(program_) == GL_TRUE && glIsBuffer(buffer_) == GL_TRUE;
 }
 
 void GlesQuadProgram::draw() const
@@ -151,8 +146,7 @@ void GlesQuadProgram::draw() const
     glEnableVertexAttribArray(kPosition);
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(kTexCoord);
-    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(2 * sizeof(GLfloat)));
+    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(GLfloat)));
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 

@@ -20,8 +20,7 @@ std::string JavaString::toUtf8(JNIEnv* env, jstring string)
 jstring JavaString::fromUtf8(JNIEnv* env, const std::string& text)
 {
     const std::u16string units = Utf16Text::fromUtf8(text);
-    jstring string =
-        env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
+    jstring string = env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
     if (!string || env->ExceptionCheck()) {
         env->ExceptionClear();
         log("jni: cannot make a Java string of %zu characters", units.size());

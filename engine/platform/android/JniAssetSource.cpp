@@ -53,7 +53,8 @@ std::optional<std::vector<uint8_t>> JniAssetSource::read(const std::string& path
         if (!describedException_) env->ExceptionDescribe();
         describedException_ = true;
         env->ExceptionClear();
-        if (threw_.insert(path).second) log("assets: GameAssets.readAsset threw for %s; it counts as missing", path.c_str());
+        if (threw_.insert(path).second)
+            log("assets: GameAssets.readAsset threw for %s; it counts as missing", path.c_str());
         if (bytes) env->DeleteLocalRef(bytes);
         known_[path] = false;
         return std::nullopt;

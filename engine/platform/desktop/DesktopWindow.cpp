@@ -56,8 +56,8 @@ void DesktopWindow::present(const Frame& frame)
     if (!texture_ || textureWidth_ != frame.width() || textureHeight_ != frame.height()) {
         if (texture_) SDL_DestroyTexture(texture_);
         // RGBA32 names the byte order r, g, b, a in memory: the frame's own layout.
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                     frame.width(), frame.height());
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.width(),
+                                     frame.height());
         if (!texture_) {
             log("desktop: cannot make the frame texture: %s", SDL_GetError());
             return;

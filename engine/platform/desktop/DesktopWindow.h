@@ -18,7 +18,7 @@ class DesktopWindow {
 public:
     struct Config {
         std::string title = "Pebblebrook";
-        int width = 960;  // the window's first size, in screen units
+        int width = 960; // the window's first size, in screen units
         int height = 640;
         bool fullscreen = false;
     };

@@ -10,7 +10,9 @@ constexpr double kSlack = 1e-4;
 constexpr double kMinInterval = 1e-3;
 } // namespace
 
-FramePacer::FramePacer(double interval, double now) : interval_(interval < kMinInterval ? kMinInterval : interval), next_(now) {}
+FramePacer::FramePacer(double interval, double now)
+    : interval_(interval < kMinInterval ? kMinInterval : interval), next_(now)
+{}
 
 void FramePacer::setInterval(double seconds) { interval_ = seconds < kMinInterval ? kMinInterval : seconds; }
 

@@ -87,9 +87,15 @@ std::vector<TouchInputMapper::TouchEvent> TouchInputMapper::mapFinger(const SDL_
     const float y = event.tfinger.y * static_cast<float>(windowHeight_);
     std::optional<TouchEvent> touch;
     switch (event.type) {
-    case SDL_FINGERDOWN: touch = fingers_.begin(key, x, y); break;
-    case SDL_FINGERMOTION: touch = fingers_.move(key, x, y); break;
-    default: touch = fingers_.end(key, x, y); break;
+    case SDL_FINGERDOWN:
+        touch = fingers_.begin(key, x, y);
+        break;
+    case SDL_FINGERMOTION:
+        touch = fingers_.move(key, x, y);
+        break;
+    default:
+        touch = fingers_.end(key, x, y);
+        break;
     }
     if (!touch) return {};
     return {*touch};

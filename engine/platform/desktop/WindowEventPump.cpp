@@ -86,11 +86,17 @@ DesktopEvent WindowEventPump::translate(const SDL_Event& e)
         }
         if (what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_RESIZED) followTheWindowsSize();
         switch (activity_.onWindowEvent(what)) {
-        case WindowActivity::Change::ToBackground: out.kind = DesktopEvent::Kind::ToBackground; return out;
-        case WindowActivity::Change::ToForeground: out.kind = DesktopEvent::Kind::ToForeground; return out;
-        case WindowActivity::Change::None: break;
+        case WindowActivity::Change::ToBackground:
+            out.kind = DesktopEvent::Kind::ToBackground;
+            return out;
+        case WindowActivity::Change::ToForeground:
+            out.kind = DesktopEvent::Kind::ToForeground;
+            return out;
+        case WindowActivity::Change::None:
+            break;
         }
-        if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED) out.kind = DesktopEvent::Kind::Redraw;
+        if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED)
+            out.kind = DesktopEvent::Kind::Redraw;
         return out;
     }
     default:

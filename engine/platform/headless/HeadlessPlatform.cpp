@@ -43,10 +43,22 @@ int HeadlessPlatform::runFrames(int n)
     return frames;
 }
 
-void HeadlessPlatform::touchDown(int id, Vec2 p) { Director::instance().touchDispatcher().queueTouch(TouchPhase::Began, id, p); }
-void HeadlessPlatform::touchMove(int id, Vec2 p) { Director::instance().touchDispatcher().queueTouch(TouchPhase::Moved, id, p); }
-void HeadlessPlatform::touchUp(int id, Vec2 p) { Director::instance().touchDispatcher().queueTouch(TouchPhase::Ended, id, p); }
-void HeadlessPlatform::touchCancel(int id, Vec2 p) { Director::instance().touchDispatcher().queueTouch(TouchPhase::Cancelled, id, p); }
+void HeadlessPlatform::touchDown(int id, Vec2 p)
+{
+    Director::instance().touchDispatcher().queueTouch(TouchPhase::Began, id, p);
+}
+void HeadlessPlatform::touchMove(int id, Vec2 p)
+{
+    Director::instance().touchDispatcher().queueTouch(TouchPhase::Moved, id, p);
+}
+void HeadlessPlatform::touchUp(int id, Vec2 p)
+{
+    Director::instance().touchDispatcher().queueTouch(TouchPhase::Ended, id, p);
+}
+void HeadlessPlatform::touchCancel(int id, Vec2 p)
+{
+    Director::instance().touchDispatcher().queueTouch(TouchPhase::Cancelled, id, p);
+}
 
 const Frame& HeadlessPlatform::frame() const { return Director::instance().frame(); }
 

@@ -2,13 +2,13 @@
 // answer parsed, logged, dispatched and run at the next frame.
 #include "NDKHelper.h"
 
-#include "scene/ActionManager.h"
 #include "base/AutoreleasePool.h"
 #include "base/Dictionary.h"
-#include "scene/Node.h"
 #include "base/String.h"
 #include "platform/HostChannel.h"
 #include "platform/Settings.h"
+#include "scene/ActionManager.h"
+#include "scene/Node.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,7 +65,8 @@ void BM_ReceiveBannerAnswerAndRunIt(benchmark::State& state)
     target->retain();
     target->onEnter();
     int calls = 0;
-    NDKHelper::AddSelector("bannerSel", "returnFromBanner", [&](engine::Node*, engine::Ref*) { ++calls; }, target);
+    NDKHelper::AddSelector(
+        "bannerSel", "returnFromBanner", [&](engine::Node*, engine::Ref*) { ++calls; }, target);
     const std::string answer =
         R"({"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":"100"}})";
     for (auto _ : state) {

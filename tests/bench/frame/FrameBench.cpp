@@ -1,13 +1,13 @@
 // One director frame without drawing: touch delivery, scheduler, actions, pool, for scenes of
 // 100, 1,000 and 10,000 nodes each running a pulse (repeat forever of a sequence).
+#include "director/Director.h"
 #include "scene/Delay.h"
+#include "scene/Layer.h"
 #include "scene/MoveBy.h"
 #include "scene/RepeatForever.h"
 #include "scene/ScaleTo.h"
-#include "scene/Sequence.h"
-#include "scene/Layer.h"
 #include "scene/Scene.h"
-#include "director/Director.h"
+#include "scene/Sequence.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,10 +41,10 @@ void BM_FrameStep(benchmark::State& state)
         node->setPosition(static_cast<float>(i % 960), static_cast<float>(i % 640));
         layer->addChild(node, i % 7);
         // A pulse of the game's shape, with phases spread so rounds end on different frames.
-        node->runAction(RepeatForever::create(Sequence::create(
-            Delay::create(0.3f + 0.001f * static_cast<float>(i % 50)), ScaleTo::create(0.3f, 1.04f),
-            Delay::create(0.3f), ScaleTo::create(0.3f, 1.f), MoveBy::create(0.5f, Vec2(3, 0)),
-            MoveBy::create(0.5f, Vec2(-3, 0)))));
+        node->runAction(RepeatForever::create(
+            Sequence::create(Delay::create(0.3f + 0.001f * static_cast<float>(i % 50)), ScaleTo::create(0.3f, 1.04f),
+                             Delay::create(0.3f), ScaleTo::create(0.3f, 1.f), MoveBy::create(0.5f, Vec2(3, 0)),
+                             MoveBy::create(0.5f, Vec2(-3, 0)))));
     }
     d.runWithScene(scene);
     layer->registerTouches(-128, true);
@@ -54,9 +54,12 @@ void BM_FrameStep(benchmark::State& state)
     int frame = 0;
     for (auto _ : state) {
         // A finger down for a few frames and up again, as play does.
-        if (frame % 8 == 0) touches.queueTouch(TouchPhase::Began, 1, Vec2(100, 100));
-        else if (frame % 8 == 4) touches.queueTouch(TouchPhase::Ended, 1, Vec2(100, 100));
-        else touches.queueTouch(TouchPhase::Moved, 1, Vec2(100.f + frame % 8, 100));
+        if (frame % 8 == 0)
+            touches.queueTouch(TouchPhase::Began, 1, Vec2(100, 100));
+        else if (frame % 8 == 4)
+            touches.queueTouch(TouchPhase::Ended, 1, Vec2(100, 100));
+        else
+            touches.queueTouch(TouchPhase::Moved, 1, Vec2(100.f + frame % 8, 100));
         d.drawFrame(dt);
         ++frame;
     }

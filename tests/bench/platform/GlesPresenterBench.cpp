@@ -55,8 +55,7 @@ void BM_GlesPresent(benchmark::State& state, Change change)
     const int height = static_cast<int>(state.range(1));
     pbtest::EglOffscreenContext gl;
     std::string reason;
-    if (!gl.openDisplay(&reason) || !gl.makeContext(&reason) ||
-        !gl.makeSurface(width, height, &reason)) {
+    if (!gl.openDisplay(&reason) || !gl.makeContext(&reason) || !gl.makeSurface(width, height, &reason)) {
         state.SkipWithError(reason.c_str());
         return;
     }
@@ -77,8 +76,7 @@ void BM_GlesPresent(benchmark::State& state, Change change)
         rows += presenter.lastUpload().count;
         next ^= 1;
     }
-    state.counters["rows_sent"] = benchmark::Counter(static_cast<double>(rows),
-                                                     benchmark::Counter::kAvgIterations);
+    state.counters["rows_sent"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kAvgIterations);
     state.SetLabel(gl.renderer());
 }
 
@@ -107,8 +105,7 @@ void BM_GlesUpload(benchmark::State& state, Change change)
         glFinish();
         next ^= 1;
     }
-    state.counters["rows_sent"] = benchmark::Counter(static_cast<double>(rows),
-                                                     benchmark::Counter::kAvgIterations);
+    state.counters["rows_sent"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kAvgIterations);
 }
 
 void sizes(benchmark::internal::Benchmark* b)

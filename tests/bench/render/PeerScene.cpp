@@ -47,8 +47,7 @@ Texture* background(int which, int w, int h)
                 const float a = v > ridge ? 0.85f : 0.25f * v;
                 setPixel(f, x, y, 0.2f, 0.6f + 0.2f * u, 0.25f, a);
             } else {
-                const float c = 0.5f + 0.5f * std::sin(u * 20.f + std::sin(v * 9.f) * 2.f) *
-                                           std::cos(v * 14.f);
+                const float c = 0.5f + 0.5f * std::sin(u * 20.f + std::sin(v * 9.f) * 2.f) * std::cos(v * 14.f);
                 setPixel(f, x, y, 1.f, 1.f, 1.f, c * 0.6f);
             }
         }
@@ -68,8 +67,7 @@ Texture* atlas()
             const float r = std::sqrt(dx * dx + dy * dy);
             const float a = std::clamp(62.f - r, 0.f, 1.f);
             const float stripe = ((x / 16 + y / 16) % 2) ? 1.f : 0.7f;
-            setPixel(f, x, y, colours[cell][0] * stripe, colours[cell][1] * stripe,
-                     colours[cell][2] * stripe, a);
+            setPixel(f, x, y, colours[cell][0] * stripe, colours[cell][1] * stripe, colours[cell][2] * stripe, a);
         }
     }
     return retained(std::move(f));
@@ -180,7 +178,7 @@ void PeerScene::drawSprites(Rasterizer& raster) const
 {
     for (const Sprite& s : sprites_) {
         const float wave = std::sin(time_ * 1.7f + s.phase);
-        const float size = 1.f + 0.25f * wave;                       // 0.75 .. 1.25
+        const float size = 1.f + 0.25f * wave;                                // 0.75 .. 1.25
         const float opacity = 0.7f + 0.3f * std::cos(time_ * 1.3f + s.phase); // 0.4 .. 1.0
         QuadDraw q;
         q.texture = atlas_;

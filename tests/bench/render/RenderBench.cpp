@@ -70,9 +70,15 @@ void peerLayer(benchmark::State& state, PeerLayer layer, int width, int height)
         scene.step(1.f / 60.f);
         raster.clear({0, 0, 0, 255});
         switch (layer) {
-        case PeerLayer::Backgrounds: scene.drawBackgrounds(raster); break;
-        case PeerLayer::Sprites: scene.drawSprites(raster); break;
-        case PeerLayer::Particles: scene.drawParticles(raster); break;
+        case PeerLayer::Backgrounds:
+            scene.drawBackgrounds(raster);
+            break;
+        case PeerLayer::Sprites:
+            scene.drawSprites(raster);
+            break;
+        case PeerLayer::Particles:
+            scene.drawParticles(raster);
+            break;
         }
         benchmark::DoNotOptimize(frame.data());
         benchmark::ClobberMemory();

@@ -7,15 +7,15 @@
 
 #include "SavePhotoScene.h"
 
-#include "scene/Node.h"
-#include "scene/ParticleEmitter.h"
-#include "scene/Scene.h"
-#include "scene/Sprite.h"
 #include "director/Director.h"
 #include "platform/Settings.h"
 #include "render/Image.h"
 #include "render/KeptFilteredRows.h"
 #include "render/TextureCache.h"
+#include "scene/Node.h"
+#include "scene/ParticleEmitter.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
 
 #include <benchmark/benchmark.h>
 
@@ -186,8 +186,9 @@ void photoFile(benchmark::State& state, WindowSize size, bool encode)
     game.start();
     int count = 0;
     const pbtest::SceneMoment* moments = pbtest::sceneMoments(&count);
-    const pbtest::SceneMoment* photo =
-        std::find_if(moments, moments + count, [](const pbtest::SceneMoment& m) { return std::string(m.scene) == "SavePhotoScene"; });
+    const pbtest::SceneMoment* photo = std::find_if(moments, moments + count, [](const pbtest::SceneMoment& m) {
+        return std::string(m.scene) == "SavePhotoScene";
+    });
     const std::string path = game.writableDir() + SavePhotoScene::kPhotoFile;
     std::optional<engine::Frame> pixels;
     if (photo != moments + count && pbtest::playToMoment(game, *photo)) pixels = engine::Image::loadPng(path);
@@ -370,7 +371,8 @@ void registerAll()
     }
     // The busiest scenes drawn again by two threads, each a band of rows at a time (the lines
     // above are their one-thread figures).
-    const std::string threaded[] = {"MainMenu", "GamePlaySceneBabyShopping", "GamePlaySceneDrying", "GamePlayScenePressing"};
+    const std::string threaded[] = {"MainMenu", "GamePlaySceneBabyShopping", "GamePlaySceneDrying",
+                                    "GamePlayScenePressing"};
     for (const WindowSize& size : kSizes) {
         for (int i = 0; i < count; ++i) {
             if (std::find(std::begin(threaded), std::end(threaded), moments[i].scene) == std::end(threaded)) continue;
@@ -402,9 +404,7 @@ void registerAll()
         }
     }
     benchmark::RegisterBenchmark("BM_StartUpInProcess", BM_StartUpInProcess)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_StartUpRunner", BM_StartUpRunner)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_StartUpRunner", BM_StartUpRunner)->UseManualTime()->Unit(benchmark::kMillisecond);
     std::vector<std::string> scripts = {"menu.txt"};
     if (!quick) scripts.insert(scripts.end(), {"game-hand.txt", "game-machine.txt"});
     for (const std::string& script : scripts) {

@@ -1,5 +1,5 @@
-#include "audio/AudioEngine.h"
 #include "audio/recording/RecordingAudioEngine.h"
+#include "audio/AudioEngine.h"
 #include "platform/FileSystem.h"
 
 #include "engine/platform/LogCapture.h"
@@ -46,9 +46,7 @@ protected:
 TEST_F(RecordingAudioEngineTest, KeepsEveryCallInOrderWithItsTime)
 {
     std::vector<std::string> observed;
-    audio->setObserver([&](const std::string& op, const std::string& path) {
-        observed.push_back(op + " " + path);
-    });
+    audio->setObserver([&](const std::string& op, const std::string& path) { observed.push_back(op + " " + path); });
     AudioEngine& engine = AudioEngine::instance();
     const unsigned click = engine.playEffect("Sounds/Selection.mp3", false);
     now = 0.5;
@@ -66,10 +64,15 @@ TEST_F(RecordingAudioEngineTest, KeepsEveryCallInOrderWithItsTime)
     EXPECT_NE(click, 0u);
     EXPECT_NE(car, 0u);
     EXPECT_NE(click, car);
-    const std::vector<std::string> expected = {
-        "effect Sounds/Selection.mp3", "loop Sounds/car.mp3",   "music Sounds/bg.mp3",
-        "pause-music Sounds/bg.mp3",   "pause-effects ",        "resume-music Sounds/bg.mp3",
-        "resume-effects ",             "stop-effects ",         "stop-music Sounds/bg.mp3"};
+    const std::vector<std::string> expected = {"effect Sounds/Selection.mp3",
+                                               "loop Sounds/car.mp3",
+                                               "music Sounds/bg.mp3",
+                                               "pause-music Sounds/bg.mp3",
+                                               "pause-effects ",
+                                               "resume-music Sounds/bg.mp3",
+                                               "resume-effects ",
+                                               "stop-effects ",
+                                               "stop-music Sounds/bg.mp3"};
     EXPECT_EQ(observed, expected);
 
     const auto& calls = audio->calls();
@@ -95,6 +98,7 @@ TEST_F(RecordingAudioEngineTest, TracksWhatIsSoundingNow)
         bool looping;
         std::size_t loops;
         Music music;
+        // clang-format off
     } steps[] = {
         {"nothing yet", [] {}, false, 0, Music::Stopped},
         {"a one-shot is not a loop", [&] { engine.playEffect("Sounds/click.mp3", false); }, false, 0,
@@ -118,6 +122,7 @@ TEST_F(RecordingAudioEngineTest, TracksWhatIsSoundingNow)
         {"a new track replaces the old", [&] { engine.playBackgroundMusic("Sounds/other.mp3", false); },
          false, 0, Music::Playing},
     };
+    // clang-format on
     for (const auto& s : steps) {
         SCOPED_TRACE(s.step);
         s.act();

@@ -25,8 +25,10 @@ TEST(AutoreleasePool, DrainReleasesObjectsAndWhatTheyOwn)
 
 TEST(String, IntValueReadsLeadingDigitsLikeAtoi)
 {
-    const struct { const char* text; int value; } cases[] = {
-        {"50", 50}, {"12px", 12}, {"abc", 0}, {"-7", -7}, {"", 0}, {"  42", 42}};
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {{"50", 50}, {"12px", 12}, {"abc", 0}, {"-7", -7}, {"", 0}, {"  42", 42}};
     for (const auto& c : cases) {
         EXPECT_EQ(String::create(c.text)->intValue(), c.value) << c.text;
     }

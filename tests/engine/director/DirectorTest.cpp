@@ -1,18 +1,18 @@
 // Scene replacement: lifecycle order, the fade, touches during it, and nothing leaked.
-#include "scene/MoveBy.h"
-#include "scene/RepeatForever.h"
-#include "scene/ScaleBy.h"
-#include "scene/Sequence.h"
-#include "base/AutoreleasePool.h"
-#include "scene/ImageButton.h"
-#include "scene/Layer.h"
-#include "scene/Menu.h"
-#include "scene/Scene.h"
-#include "scene/Sprite.h"
 #include "director/Director.h"
+#include "base/AutoreleasePool.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "render/Texture.h"
 #include "render/TextureCache.h"
+#include "scene/ImageButton.h"
+#include "scene/Layer.h"
+#include "scene/Menu.h"
+#include "scene/MoveBy.h"
+#include "scene/RepeatForever.h"
+#include "scene/ScaleBy.h"
+#include "scene/Scene.h"
+#include "scene/Sequence.h"
+#include "scene/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -38,16 +38,32 @@ public:
         l->autorelease();
         return l;
     }
-    void onEnter() override { note(name() + ".enter"); Layer::onEnter(); }
+    void onEnter() override
+    {
+        note(name() + ".enter");
+        Layer::onEnter();
+    }
     void onEnterTransitionDidFinish() override
     {
         note(name() + ".finish");
         Layer::onEnterTransitionDidFinish();
         registerTouches(-128, true);
     }
-    void onExitTransitionDidStart() override { note(name() + ".exitStart"); Layer::onExitTransitionDidStart(); }
-    void onExit() override { note(name() + ".exit"); Layer::onExit(); }
-    bool onTouchBegan(Touch*) override { note(name() + ".began"); return true; }
+    void onExitTransitionDidStart() override
+    {
+        note(name() + ".exitStart");
+        Layer::onExitTransitionDidStart();
+    }
+    void onExit() override
+    {
+        note(name() + ".exit");
+        Layer::onExit();
+    }
+    bool onTouchBegan(Touch*) override
+    {
+        note(name() + ".began");
+        return true;
+    }
     void onTouchEnded(Touch*) override { note(name() + ".ended"); }
     void onTouchCancelled(Touch*) override { note(name() + ".cancelled"); }
     ~ProbeLayer() override { note(name() + ".gone"); }

@@ -2,14 +2,14 @@
 // up stay, those only the old scene used go once it has left, none is decoded twice within one
 // scene, and registered pictures (which no file can give back) always stay.
 #include "base/AutoreleasePool.h"
-#include "scene/Scene.h"
-#include "scene/Sprite.h"
 #include "director/Director.h"
 #include "platform/FileSystem.h"
 #include "render/Frame.h"
 #include "render/Image.h"
 #include "render/Texture.h"
 #include "render/TextureCache.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
 
 #include <gtest/gtest.h>
 

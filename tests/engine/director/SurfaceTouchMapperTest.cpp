@@ -34,10 +34,18 @@ std::string play(SurfaceTouchMapper& m, const std::vector<Step>& steps)
         const SurfaceTouchMapper::PointerKey key{0, s.pointer};
         std::optional<SurfaceTouchMapper::TouchEvent> t;
         switch (s.what) {
-        case 'B': t = m.begin(key, s.x, s.y); break;
-        case 'M': t = m.move(key, s.x, s.y); break;
-        case 'E': t = m.end(key, s.x, s.y); break;
-        default: t = m.cancel(key, s.x, s.y); break;
+        case 'B':
+            t = m.begin(key, s.x, s.y);
+            break;
+        case 'M':
+            t = m.move(key, s.x, s.y);
+            break;
+        case 'E':
+            t = m.end(key, s.x, s.y);
+            break;
+        default:
+            t = m.cancel(key, s.x, s.y);
+            break;
         }
         if (!t) continue;
         if (!out.empty()) out += ' ';
@@ -56,6 +64,7 @@ TEST(SurfaceTouchMapper, GesturesOnASurface)
         std::size_t stillDown = 0;
     };
     // The game is 1920x1080 throughout; surface y grows downwards, window y upwards.
+    // clang-format off
     const Case cases[] = {
         {"a tap on a surface of the game's size",
          1920, 1080, {{'B', 7, 1245, 513.84375f}, {'E', 7, 1245, 513.84375f}}, "B0@1245,566 E0@1245,566"},
@@ -79,6 +88,7 @@ TEST(SurfaceTouchMapper, GesturesOnASurface)
          960, 540, {{'B', 1, 480, 270}, {'E', 1, 96, 54}}, "B0@960,540 E0@192,972"},
         {"no surface yet: nothing begins", 0, 0, {{'B', 1, 10, 10}, {'E', 1, 10, 10}}, ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SurfaceTouchMapper m;
         m.setSizes(1920, 1080, c.surfaceW, c.surfaceH);

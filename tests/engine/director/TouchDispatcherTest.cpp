@@ -1,7 +1,7 @@
 // One table of touch-dispatch cases: priorities, ties, swallowing, claims, changes during a
 // dispatch and several fingers.
-#include "scene/Touch.h"
 #include "director/TouchDispatcher.h"
+#include "scene/Touch.h"
 #include "scene/TouchHandler.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +19,15 @@ constexpr int kAll = -1;  // claims every touch
 constexpr int kNone = -2; // claims nothing
 
 struct HandlerSpec {
-    HandlerSpec(std::string n, int p, bool s, int c, std::string began = "", std::string moved = "",
-                bool reg = true)
-        : name(std::move(n)), priority(p), swallows(s), claims(c), onBegan(std::move(began)),
-          onMoved(std::move(moved)), register_(reg)
-    {
-    }
+    HandlerSpec(std::string n, int p, bool s, int c, std::string began = "", std::string moved = "", bool reg = true)
+        : name(std::move(n)),
+          priority(p),
+          swallows(s),
+          claims(c),
+          onBegan(std::move(began)),
+          onMoved(std::move(moved)),
+          register_(reg)
+    {}
     std::string name;
     int priority;
     bool swallows;
@@ -106,6 +109,7 @@ constexpr auto C = TouchPhase::Cancelled;
 
 TEST(TouchDispatcher, DispatchTable)
 {
+    // clang-format off
     const DispatchCase cases[] = {
         {"lower priority is asked first",
          {{"a", 0, false, kNone}, {"b", -10, false, kNone}, {"c", 5, false, kNone}},
@@ -164,6 +168,7 @@ TEST(TouchDispatcher, DispatchTable)
          {{B, 1}, {B, 1}, {E, 1}},
          "a.began#1 a.cancelled#1 a.began#1 a.ended#1 "},
     };
+    // clang-format on
     for (const DispatchCase& c : cases) {
         World w;
         for (const HandlerSpec& s : c.handlers) {
@@ -181,8 +186,17 @@ TEST(TouchDispatcher, DispatchTable)
 TEST(TouchDispatcher, TouchCarriesItsLocations)
 {
     struct Keeper : TouchHandler {
-        bool onTouchBegan(Touch* t) override { start = t->location(); return true; }
-        void onTouchMoved(Touch* t) override { prev = t->previousLocation(); now = t->location(); first = t->startLocation(); }
+        bool onTouchBegan(Touch* t) override
+        {
+            start = t->location();
+            return true;
+        }
+        void onTouchMoved(Touch* t) override
+        {
+            prev = t->previousLocation();
+            now = t->location();
+            first = t->startLocation();
+        }
         Vec2 start, prev, now, first;
     } k;
     TouchDispatcher d;

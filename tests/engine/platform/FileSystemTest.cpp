@@ -27,9 +27,8 @@ protected:
         savedRoot = fs().assetRoot();
         savedWritable = fs().writablePath();
         fs().setWritablePath(dir.path());
-        fs().setWriteObserver([this](const std::string& path, std::size_t bytes) {
-            written.emplace_back(path, bytes);
-        });
+        fs().setWriteObserver(
+            [this](const std::string& path, std::size_t bytes) { written.emplace_back(path, bytes); });
     }
     void TearDown() override
     {
@@ -142,6 +141,7 @@ TEST_F(FileSystemTest, AtomicWriteReplacesTheFileAndReportsItRelative)
     std::filesystem::create_directory(dir / "sub");
     ASSERT_TRUE(fs().writeFileAtomically(dir / "sub/GalleryImageName.png", "", 0));
 
+    // clang-format off
     const std::vector<std::pair<std::string, std::size_t>> expected = {
         {"picture1.png", 5}, {"picture1.png", big.size()}, {"sub/GalleryImageName.png", 0}};
     EXPECT_EQ(written, expected);
@@ -188,6 +188,7 @@ TEST_F(FileSystemTest, FailedWriteKeepsTheEarlierFileAndLeavesNoTemporary)
              std::signal(SIGXFSZ, SIG_DFL);
          }},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.make();
@@ -202,8 +203,7 @@ TEST_F(FileSystemTest, FailedWriteKeepsTheEarlierFileAndLeavesNoTemporary)
         EXPECT_FALSE(ok);
         EXPECT_EQ(logged, 1);
         EXPECT_EQ(FileSystem::readFile(target), bytesOf("earlier"));
-        EXPECT_FALSE(std::filesystem::exists(c.path + ".tmp-" + std::to_string(::getpid())))
-            << "temporary left behind";
+        EXPECT_FALSE(std::filesystem::exists(c.path + ".tmp-" + std::to_string(::getpid()))) << "temporary left behind";
         EXPECT_TRUE(written.empty()) << "a failed write is not reported as written";
     }
 }

@@ -46,9 +46,8 @@ TEST(MessageBox, DefaultLogsTheTextVerbatimAndABackendReplacesIt)
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(log.lines()[0], "messagebox: Photo: Saved 100%s %n");
     }
-    MessageBox::setBackend([&](const std::string& text, const std::string& title) {
-        shown.push_back(title + "|" + text);
-    });
+    MessageBox::setBackend(
+        [&](const std::string& text, const std::string& title) { shown.push_back(title + "|" + text); });
     {
         LogCapture log;
         MessageBox::show("Done", "Photo");

@@ -1,5 +1,5 @@
-#include "platform/FileSystem.h"
 #include "platform/Settings.h"
+#include "platform/FileSystem.h"
 
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/TempDir.h"
@@ -31,16 +31,12 @@ std::string readText(const std::string& path)
     return out.str();
 }
 
-void writeText(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
+void writeText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 std::vector<std::string> entries(const std::string& dir)
 {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir))
-        names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -169,8 +165,7 @@ TEST_F(SettingsTest, MembersOfAnotherTypeAreIgnoredAndTheRestKept)
 // Ways of making the next save fail; each undoes itself when the save has been tried.
 enum class WriteFailure { ReadOnlyDirectory, DirectoryAtTemporary, DiskFullPartWay };
 
-class SettingsWriteFailureTest : public SettingsTest,
-                                 public ::testing::WithParamInterface<WriteFailure> {
+class SettingsWriteFailureTest : public SettingsTest, public ::testing::WithParamInterface<WriteFailure> {
 protected:
     void make()
     {
@@ -249,14 +244,12 @@ TEST_P(SettingsWriteFailureTest, PreviousFileStaysIntact)
 
 std::string failureName(const ::testing::TestParamInfo<WriteFailure>& info)
 {
-    static const char* const names[] = {"ReadOnlyDirectory", "DirectoryAtTemporary",
-                                        "DiskFullPartWay"};
+    static const char* const names[] = {"ReadOnlyDirectory", "DirectoryAtTemporary", "DiskFullPartWay"};
     return names[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, SettingsWriteFailureTest,
-                         ::testing::Values(WriteFailure::ReadOnlyDirectory,
-                                           WriteFailure::DirectoryAtTemporary,
+                         ::testing::Values(WriteFailure::ReadOnlyDirectory, WriteFailure::DirectoryAtTemporary,
                                            WriteFailure::DiskFullPartWay),
                          failureName);
 

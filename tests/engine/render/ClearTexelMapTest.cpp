@@ -1,7 +1,7 @@
 // The clear map of a picture, and turned pictures drawn with and without passing over what it
 // shows to be clear: the same bytes, whatever the angle, scale, blend and tint.
-#include "base/AutoreleasePool.h"
 #include "render/ClearTexelMap.h"
+#include "base/AutoreleasePool.h"
 #include "render/Frame.h"
 #include "render/Rasterizer.h"
 #include "render/Texture.h"
@@ -77,8 +77,7 @@ TEST_F(ClearTexelMapTest, AWindowIsClearExactlyWhenNoTexelInItShows)
         ASSERT_EQ(map.rows(), (c.h + b - 1) / b) << c.what;
         for (int by = 0; by < map.rows(); ++by) {
             for (int bx = 0; bx < map.columns(); ++bx) {
-                EXPECT_EQ(map.windowClear(bx, by), !windowShows(f, bx, by))
-                    << c.what << ": block " << bx << "," << by;
+                EXPECT_EQ(map.windowClear(bx, by), !windowShows(f, bx, by)) << c.what << ": block " << bx << "," << by;
             }
         }
     }
@@ -126,8 +125,20 @@ TEST_F(ClearTexelMapTest, TurnedPicturesDrawTheSameBytesWhetherOrNotTheyPassOver
     // Clear but for islands: single texels in the open, at block corners and on every edge, a
     // texel with colour and no alpha, and a band of noise like a ray.
     const int w = 72, h = 56;
-    Frame picture = islands(w, h, {{30, 20}, {3, 3}, {4, 4}, {11, 12}, {12, 11}, {0, 0}, {w - 1, 0}, {0, h - 1},
-                                   {w - 1, h - 1}, {35, 0}, {0, 30}, {w - 1, 33}, {40, h - 1}});
+    Frame picture = islands(w, h,
+                            {{30, 20},
+                             {3, 3},
+                             {4, 4},
+                             {11, 12},
+                             {12, 11},
+                             {0, 0},
+                             {w - 1, 0},
+                             {0, h - 1},
+                             {w - 1, h - 1},
+                             {35, 0},
+                             {0, 30},
+                             {w - 1, 33},
+                             {40, h - 1}});
     picture.row(44)[50 * 4 + 2] = 90;
     std::mt19937 rng(5);
     for (int y = 30; y < 36; ++y) {
@@ -166,7 +177,8 @@ TEST_F(ClearTexelMapTest, TurnedPicturesDrawTheSameBytesWhetherOrNotTheyPassOver
             q.texture = texture;
             q.source = Rect(0, 0, float(w), float(h));
             q.local = Rect(-w / 2.f, -h / 2.f, float(w), float(h));
-            q.toWindow = Affine::translation(120.3f, 99.6f) * Affine::rotation(c.angle) * Affine::scaling(c.scaleX, c.scaleY);
+            q.toWindow =
+                Affine::translation(120.3f, 99.6f) * Affine::rotation(c.angle) * Affine::scaling(c.scaleX, c.scaleY);
             q.blend = c.blend;
             q.modulate = c.modulate;
             Frame frames[3] = {background, background, background};

@@ -58,13 +58,14 @@ protected:
         raster.drawQuad(mirrored);
         raster.drawQuad(wholeTexture(noise_, Affine::translation(60, 40) * Affine::rotation(33) *
                                                  Affine::scaling(2.6f, 2.6f) * Affine::translation(-20, -15)));
-        raster.drawQuad(wholeTexture(opaque_, Affine::translation(90, 30) * Affine::rotation(-71) * Affine::scaling(1.45f, 0.7f),
+        raster.drawQuad(wholeTexture(opaque_,
+                                     Affine::translation(90, 30) * Affine::rotation(-71) * Affine::scaling(1.45f, 0.7f),
                                      warm, BlendMode::Additive));
-        raster.drawQuad(wholeTexture(noise_, Affine::translation(100.8f, 50.3f) * Affine::scaling(1.6875f, 1.6875f), warm,
-                                     BlendMode::Additive));
+        raster.drawQuad(wholeTexture(noise_, Affine::translation(100.8f, 50.3f) * Affine::scaling(1.6875f, 1.6875f),
+                                     warm, BlendMode::Additive));
         raster.fillQuad(Rect(0, 0, 70, 33), Affine::translation(3.3f, 2.7f), {0.2f, 0.4f, 0.9f, 0.45f});
-        raster.fillQuad(Rect(0, 0, 50, 20), Affine::translation(80, 10) * Affine::rotation(-12), {1.f, 0.7f, 0.1f, 0.3f},
-                        BlendMode::Additive);
+        raster.fillQuad(Rect(0, 0, 50, 20), Affine::translation(80, 10) * Affine::rotation(-12),
+                        {1.f, 0.7f, 0.1f, 0.3f}, BlendMode::Additive);
         raster.fillQuad(Rect(0, 0, 9, 41), Affine::translation(120.5f, 5.2f), {0.1f, 0.8f, 0.3f, 1.f});
     }
 
@@ -137,7 +138,8 @@ TEST_F(DrawListTest, EveryThreadCountGivesTheBytesOfTheWholeFrame)
             for (int run = 0; run < 3; ++run) { // a pool drawing frame after frame
                 Frame frame = scene.background;
                 list.replay(frame, pool);
-                EXPECT_EQ(firstDifferentRow(frame, expected), -1) << scene.name << ", " << threads << " threads, run " << run;
+                EXPECT_EQ(firstDifferentRow(frame, expected), -1)
+                    << scene.name << ", " << threads << " threads, run " << run;
             }
         }
     }
@@ -152,6 +154,7 @@ TEST_F(DrawListTest, OnlyAnOpaquePictureDrawnAsItIsHidesWhatLiesUnder)
         const char* name;
         std::function<void(Rasterizer&)> last;
         bool hides;
+        // clang-format off
     } cases[] = {
         {"opaque picture over the frame", [&](Rasterizer& r) { r.drawQuad(wholeTexture(opaque_, whole)); }, true},
         {"turned opaque picture past every edge",
@@ -171,6 +174,7 @@ TEST_F(DrawListTest, OnlyAnOpaquePictureDrawnAsItIsHidesWhatLiesUnder)
          false},
         {"translucent fill", [&](Rasterizer& r) { r.fillQuad(Rect(0, 0, w, h), Affine::identity(), {0.3f, 0.2f, 0.1f, 0.98f}); }, false},
     };
+    // clang-format on
     const Frame background = noiseFrame(w, h, 5, false);
     for (const auto& c : cases) {
         const auto draw = [&](Rasterizer& r) {
@@ -222,7 +226,9 @@ TEST_F(DrawListTest, APictureLetGoOfAfterItWasRecordedIsDrawnAndThenFreed)
     Texture* passing = Texture::createWithFrame(noiseFrame(20, 20, 8, false), "");
     passing->retain();
     AutoreleasePool::instance().drain();
-    const auto draw = [&](Rasterizer& r) { r.drawQuad(wholeTexture(passing, Affine::translation(4.5f, 3.5f) * Affine::rotation(15))); };
+    const auto draw = [&](Rasterizer& r) {
+        r.drawQuad(wholeTexture(passing, Affine::translation(4.5f, 3.5f) * Affine::rotation(15)));
+    };
     const Frame expected = drawnAtOnce(background, draw);
     const std::size_t alive = Ref::liveCount();
     DrawList list;
@@ -258,6 +264,7 @@ TEST_F(DrawListTest, ThePictureRowsOfALandscapeHideTheFrameRowsTheyPaint)
         Affine toWindow;
         Color4F modulate;
         bool hides;
+        // clang-format off
     } cases[] = {
         {"ground magnified over the frame", ground, whole, {1, 1, 1, 1}, true},
         {"ground lifted by part of a pixel", ground, Affine::translation(0, 3.37f) * whole, {1, 1, 1, 1}, true},
@@ -268,11 +275,13 @@ TEST_F(DrawListTest, ThePictureRowsOfALandscapeHideTheFrameRowsTheyPaint)
         {"ground faded a little", ground, whole, {1, 1, 1, 0.99f}, false},
         {"ground turned a little", ground, Affine::translation(32, 24) * Affine::rotation(2) * Affine::scaling(2, 2) * Affine::translation(-20, -15), {1, 1, 1, 1}, false},
     };
+    // clang-format on
     const Frame background = noiseFrame(w, h, 7, false);
     for (const auto& c : cases) {
         const auto draw = [&](Rasterizer& r) {
             r.drawQuad(wholeTexture(noise_, Affine::scaling(2.f, 2.f)));
-            r.fillQuad(Rect(0, 0, 30, 40), Affine::translation(9.5f, 3.25f) * Affine::rotation(15), {0.1f, 0.5f, 0.9f, 0.6f});
+            r.fillQuad(Rect(0, 0, 30, 40), Affine::translation(9.5f, 3.25f) * Affine::rotation(15),
+                       {0.1f, 0.5f, 0.9f, 0.6f});
             r.drawQuad(wholeTexture(c.picture, c.toWindow, c.modulate));
             r.drawQuad(wholeTexture(noise_, Affine::translation(20.5f, 10.25f), {1, 1, 1, 0.5f}));
         };

@@ -1,5 +1,5 @@
-#include "render/Frame.h"
 #include "render/Image.h"
+#include "render/Frame.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -18,7 +18,7 @@ using namespace engine;
 TEST(Image, PngRoundTripKeepsPremultipliedPixels)
 {
     Frame f(3, 2);
-    const Color4B straight[6] = {{255, 0, 0, 255}, {0, 255, 0, 128}, {0, 0, 255, 0},
+    const Color4B straight[6] = {{255, 0, 0, 255},  {0, 255, 0, 128},   {0, 0, 255, 0},
                                  {10, 20, 30, 255}, {200, 100, 50, 64}, {255, 255, 255, 255}};
     for (int i = 0; i < 6; ++i) {
         Frame one(1, 1);
@@ -155,9 +155,10 @@ std::vector<uint8_t> storedPicture(const StoredKind& kind)
     if (kind.colourType == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette, 16);
     png_write_info(png, info);
 
-    const int channels = kind.colourType == PNG_COLOR_TYPE_RGBA ? 4
-                         : kind.colourType == PNG_COLOR_TYPE_RGB ? 3
-                         : kind.colourType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2 : 1;
+    const int channels = kind.colourType == PNG_COLOR_TYPE_RGBA         ? 4
+                         : kind.colourType == PNG_COLOR_TYPE_RGB        ? 3
+                         : kind.colourType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
+                                                                        : 1;
     const std::size_t rowBytes = static_cast<std::size_t>(kWidth) * channels * kind.depth / 8;
     std::vector<std::vector<png_byte>> rows(kHeight, std::vector<png_byte>(rowBytes));
     for (int y = 0; y < kHeight; ++y) {
@@ -244,7 +245,9 @@ TEST_P(StoredPicture, ReadsAsLibpngReadsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StoredPicture, ::testing::ValuesIn(kStoredKinds),
-                         [](const ::testing::TestParamInfo<StoredKind>& info) { return std::string(info.param.label); });
+                         [](const ::testing::TestParamInfo<StoredKind>& info) {
+                             return std::string(info.param.label);
+                         });
 
 // The asset pack's pictures read as they always have.
 TEST(Image, AssetPicturesReadAsLibpngReadsThem)
@@ -309,4 +312,6 @@ TEST_P(DamagedFile, IsRefusedWithItsReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFile, ::testing::ValuesIn(kDamage),
-                         [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.label); });
+                         [](const ::testing::TestParamInfo<DamageCase>& info) {
+                             return std::string(info.param.label);
+                         });

@@ -1,7 +1,7 @@
+#include "render/Rasterizer.h"
 #include "base/AutoreleasePool.h"
 #include "render/Frame.h"
 #include "render/KeptFilteredRows.h"
-#include "render/Rasterizer.h"
 #include "render/Texture.h"
 
 #include "DrawnQuads.h"
@@ -86,7 +86,8 @@ void expectFastMatchesReference(const QuadCase& c, const Frame& background, bool
     q.modulate = c.modulate;
     q.blend = c.blend;
     q.flipX = c.flipX;
-    const FastAgainstReference r = drawnBothWays(background, wideLanes, [&](Rasterizer& raster) { raster.drawQuad(q); });
+    const FastAgainstReference r =
+        drawnBothWays(background, wideLanes, [&](Rasterizer& raster) { raster.drawQuad(q); });
     EXPECT_LE(r.difference, 2) << c.name << (wideLanes ? "" : ", four pixels at a time");
     EXPECT_TRUE(r.drew) << c.name << " drew nothing";
 }
@@ -94,7 +95,6 @@ void expectFastMatchesReference(const QuadCase& c, const Frame& background, bool
 class RasterizerTest : public ::testing::Test {
 protected:
     void TearDown() override { AutoreleasePool::instance().drain(); }
-
 };
 
 } // namespace
@@ -109,8 +109,7 @@ TEST_F(RasterizerTest, QuadCoversPixelsWhoseCentresLieInside)
     } cases[] = {
         // 1.4 .. 4.6 across takes the centres 1.5 .. 4.5; 0.6 .. 2.6 up takes the rows whose
         // window centres are 1.5 and 2.5, frame rows 1 and 2 from the top.
-        {Rect(0, 0, 3.2f, 2.f), Affine::translation(1.4f, 0.6f),
-         "......\n.####.\n.####.\n......\n"},
+        {Rect(0, 0, 3.2f, 2.f), Affine::translation(1.4f, 0.6f), "......\n.####.\n.####.\n......\n"},
         // An edge through pixel centres: the left and bottom ones are in, the right and top out.
         {Rect(0, 0, 2.f, 2.f), Affine::translation(0.5f, 0.5f), "......\n......\n##....\n##....\n"},
         // Half off the frame: clipped, not wrapped.
@@ -174,6 +173,7 @@ TEST_F(RasterizerTest, FastPathsMatchTheReference)
     Texture* translucent = Texture::createWithFrame(noiseFrame(13, 11, 7, false), "");
     Texture* opaque = Texture::createWithFrame(noiseFrame(13, 11, 8, true), "");
     const Color4F white{1, 1, 1, 1};
+    // clang-format off
     const QuadCase cases[] = {
         {"opaque copy", opaque, Affine::translation(3, 4), white, BlendMode::Normal, false, {}},
         {"translucent copy", translucent, Affine::translation(3, 4), white, BlendMode::Normal, false, {}},
@@ -190,6 +190,7 @@ TEST_F(RasterizerTest, FastPathsMatchTheReference)
         {"rotated and flipped", opaque, Affine::translation(12, 12) * Affine::rotation(160), white, BlendMode::Normal, true, {}},
         {"part of the texture", translucent, Affine::translation(2.6f, 3.1f) * Affine::scaling(2, 2), white, BlendMode::Normal, false, Rect(3, 2, 5, 4.5f)},
     };
+    // clang-format on
     const Frame background = noiseFrame(26, 24, 99, false);
     for (bool wideLanes : {true, false}) {
         for (const auto& c : cases) expectFastMatchesReference(c, background, wideLanes);
@@ -215,6 +216,7 @@ TEST_F(RasterizerTest, FastPathsMatchTheReferenceOnLargeQuads)
     Texture* row = Texture::createWithFrame(noiseFrame(9, 1, 14, true), "");
     const Color4F white{1, 1, 1, 1};
     const Color4F warm{1, 0.6f, 0.3f, 0.7f};
+    // clang-format off
     const QuadCase cases[] = {
         {"scale 1, between texels", noise, Affine::translation(20.37f, 15.61f), white, BlendMode::Normal, false, {}},
         {"scale 1, tinted, additive", noise, Affine::translation(101.8f, 40.3f), warm, BlendMode::Additive, false, {}},
@@ -237,6 +239,7 @@ TEST_F(RasterizerTest, FastPathsMatchTheReferenceOnLargeQuads)
         {"ending on the frame's last pixels", noise, Affine::translation(399.f - 40 * 2.5f + 0.3f, -0.4f) * Affine::scaling(2.5f, 2.5f), warm, BlendMode::Normal, false, {}},
         {"rotated over the frame's corner", noise, Affine::translation(395, 4) * Affine::rotation(15) * Affine::scaling(2.2f, 2.2f), white, BlendMode::Additive, false, {}},
     };
+    // clang-format on
     const Frame background = noiseFrame(400, 160, 98, false);
     for (bool wideLanes : {true, false}) {
         for (const auto& c : cases) expectFastMatchesReference(c, background, wideLanes);
@@ -293,7 +296,8 @@ TEST_F(RasterizerTest, UprightQuadsDrawTheSameBytesInBothLaneWidths)
                 Frame frames[2] = {background, background};
                 for (int wideLanes = 0; wideLanes < 2; ++wideLanes) {
                     Rasterizer raster(frames[wideLanes], inWideLanes(wideLanes == 1));
-                    QuadDraw q = wholeTexture(kind.texture, Affine::translation(at.x, at.y) * Affine::scaling(side / 16.f, side * 1.6875f / 32.f));
+                    QuadDraw q = wholeTexture(kind.texture, Affine::translation(at.x, at.y) *
+                                                                Affine::scaling(side / 16.f, side * 1.6875f / 32.f));
                     q.local = Rect(0, 0, 32, 32);
                     q.modulate = kind.modulate;
                     q.blend = kind.blend;
@@ -321,19 +325,21 @@ TEST_F(RasterizerTest, APictureDrawnAgainReadsItsKeptRowsAsFilteredAfresh)
         Texture* texture;
         Vec2 at;
         float opacity;
+        // clang-format off
     } drawings[] = {
         {first, {10.3f, 20.6f}, 1}, {first, {10.3f, 20.6f}, 1},   {first, {10.3f, 20.6f}, 1},
         {first, {10.3f, 61.1f}, 1}, {first, {10.3f, -30.2f}, 1},  {first, {10.3f, 20.6f}, 0.5f},
         {second, {10.3f, 20.6f}, 1}, {opaque, {10.3f, 20.6f}, 1}, {opaque, {10.3f, 20.6f}, 1},
         {opaque, {10.3f, 95.4f}, 1}, {first, {10.67f, 20.6f}, 1}, {first, {10.67f, 20.6f}, 1},
     };
+    // clang-format on
     const Frame background = noiseFrame(560, 120, 98, false);
     for (bool wideLanes : {true, false}) {
         letGoOfKeptFilteredRows();
         for (std::size_t i = 0; i < std::size(drawings); ++i) {
             beginKeptFilteredRowsFrame(); // a drawing a frame
-            QuadDraw q = wholeTexture(drawings[i].texture,
-                                      Affine::translation(drawings[i].at.x, drawings[i].at.y) * Affine::scaling(1.6875f, 1.6875f));
+            QuadDraw q = wholeTexture(drawings[i].texture, Affine::translation(drawings[i].at.x, drawings[i].at.y) *
+                                                               Affine::scaling(1.6875f, 1.6875f));
             q.modulate = {1, 1, 1, drawings[i].opacity};
             Frame drawn[2] = {background, background};
             for (int keep = 0; keep < 2; ++keep) {
@@ -524,9 +530,8 @@ TEST_F(RasterizerTest, FillQuadBlendsAStraightAlphaColour)
 TEST_F(RasterizerTest, DegenerateQuadsDrawNothing)
 {
     Texture* tex = Texture::createWithFrame(solidFrame(4, 4, {255, 255, 255, 255}), "");
-    const Affine transforms[] = {Affine::scaling(0, 1), Affine::scaling(1, 0),
-                                 Affine::translation(1e30f, 0), Affine::translation(-3e9f, 2e9f),
-                                 Affine{NAN, 0, 0, 1, 0, 0}};
+    const Affine transforms[] = {Affine::scaling(0, 1), Affine::scaling(1, 0), Affine::translation(1e30f, 0),
+                                 Affine::translation(-3e9f, 2e9f), Affine{NAN, 0, 0, 1, 0, 0}};
     for (const Affine& t : transforms) {
         Frame target(8, 8);
         Rasterizer raster(target);

@@ -1,13 +1,13 @@
 #include "base/AutoreleasePool.h"
+#include "director/Director.h"
+#include "render/Frame.h"
+#include "render/Rasterizer.h"
+#include "render/Texture.h"
 #include "scene/Layer.h"
 #include "scene/Node.h"
 #include "scene/ProgressBar.h"
 #include "scene/Scene.h"
 #include "scene/Sprite.h"
-#include "director/Director.h"
-#include "render/Frame.h"
-#include "render/Rasterizer.h"
-#include "render/Texture.h"
 
 #include <gtest/gtest.h>
 

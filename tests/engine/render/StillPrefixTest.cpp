@@ -1,9 +1,9 @@
+#include "render/StillPrefix.h"
 #include "base/AutoreleasePool.h"
 #include "render/BandPool.h"
 #include "render/DrawList.h"
 #include "render/Frame.h"
 #include "render/Rasterizer.h"
-#include "render/StillPrefix.h"
 #include "render/Texture.h"
 
 #include "DrawnQuads.h"
@@ -56,8 +56,9 @@ protected:
         const float pulse = 1.f + 0.07f * static_cast<float>(f);
         r.drawQuad(wholeTexture(standing_, Affine::translation(100, 20) * Affine::scaling(pulse, pulse)));
         for (int k = 0; k < 5; ++k) {
-            r.drawQuad(wholeTexture(spark_, Affine::translation(10.f + 23.f * k + 1.7f * f, 40.f - 3.1f * f) * Affine::rotation(9.f * f),
-                                    {1, 0.7f, 0.2f, 0.8f}, BlendMode::Additive));
+            r.drawQuad(wholeTexture(
+                spark_, Affine::translation(10.f + 23.f * k + 1.7f * f, 40.f - 3.1f * f) * Affine::rotation(9.f * f),
+                {1, 0.7f, 0.2f, 0.8f}, BlendMode::Additive));
         }
     }
 

@@ -1,10 +1,10 @@
 // A sprite draws only the part of its picture that shows; the pixels must be those of the
 // whole picture drawn, under every kind of placement the game uses.
 #include "base/AutoreleasePool.h"
-#include "scene/Sprite.h"
 #include "render/Frame.h"
 #include "render/Rasterizer.h"
 #include "render/Texture.h"
+#include "scene/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +69,7 @@ TEST_F(VisiblePartTest, OnlyPicturesWithEveryAlpha255AreOpaque)
         int x, row; // the one texel made translucent, or -1
         bool opaque;
     };
+    // clang-format off
     const Case cases[] = {
         {"all opaque, even width", 8, 3, -1, -1, true},
         {"all opaque, odd width", 7, 3, -1, -1, true},
@@ -78,6 +79,7 @@ TEST_F(VisiblePartTest, OnlyPicturesWithEveryAlpha255AreOpaque)
         {"one texel wide, the last one", 1, 5, 0, 4, false},
         {"in the middle", 9, 9, 4, 4, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Frame f(c.w, c.h);
         f.clear({200, 100, 50, 255});

@@ -3,8 +3,8 @@
 #include "StageFixture.h"
 #include "WatchedNode.h"
 
-#include "scene/Actions.h"
 #include "base/String.h"
+#include "scene/Actions.h"
 
 using namespace engine;
 
@@ -16,9 +16,8 @@ TEST_F(ActionOwnership, RunningActionKeepsItsTargetAliveUntilItEnds)
     WatchedNode* node = WatchedNode::create(&destroyed);
     node->onEnter(); // running, but owned by nobody but the pool
     bool reached = false;
-    node->runAction(
-        Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)),
-                         CallFuncN::create([&](Node* t) { reached = t->position().x == 10.f; })));
+    node->runAction(Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)),
+                                     CallFuncN::create([&](Node* t) { reached = t->position().x == 10.f; })));
     frame(); // drains the pool: only the action manager holds the node now
     EXPECT_EQ(destroyed, 0);
     runFrames(frameReaching(0.5) - frames_);
@@ -31,11 +30,10 @@ TEST_F(ActionOwnership, StoppingEverythingLeavesNothingBehind)
     const std::size_t before = Ref::liveCount();
     Node* node = addNode();
     for (int i = 0; i < 3; ++i) {
-        node->runAction(RepeatForever::create(
-            Sequence::create(Delay::create(0.3f), ScaleBy::create(0.3f, 1.04f),
-                             CallFuncND::create([](Node*, Ref*) {}, String::create("payload")),
-                             Spawn::create(MoveBy::create(1.f, Vec2(1, 1)),
-                                           Repeat::create(RotateBy::create(0.1f, 3.f), 4)))));
+        node->runAction(RepeatForever::create(Sequence::create(
+            Delay::create(0.3f), ScaleBy::create(0.3f, 1.04f),
+            CallFuncND::create([](Node*, Ref*) {}, String::create("payload")),
+            Spawn::create(MoveBy::create(1.f, Vec2(1, 1)), Repeat::create(RotateBy::create(0.1f, 3.f), 4)))));
     }
     runFrames(40);
     EXPECT_EQ(node->numberOfRunningActions(), 3u);
@@ -51,9 +49,8 @@ TEST_F(ActionOwnership, CallDataStaysValidUntilTheCallHasRun)
     WatchedNode* scene = WatchedNode::create(&destroyed);
     stage_->addChild(scene);
     Node* garment = addNode();
-    garment->runAction(
-        Sequence::create(Delay::create(0.2f), CallFuncND::create(scene, &WatchedNode::arriveWith,
-                                                                 String::create("50"))));
+    garment->runAction(Sequence::create(Delay::create(0.2f),
+                                        CallFuncND::create(scene, &WatchedNode::arriveWith, String::create("50"))));
     runFrames(frameReaching(0.2)); // the pool has been drained many times meanwhile
     EXPECT_EQ(scene->lastText, "50");
     EXPECT_EQ(scene->lastTarget, garment);
@@ -70,8 +67,7 @@ TEST_F(ActionOwnership, BoundMemberKeepsItsObjectUntilTheActionIsGone)
     WatchedNode* scene = WatchedNode::create(&destroyed, &arrivals);
     stage_->addChild(scene);
     Node* garment = addNode();
-    garment->runAction(
-        Sequence::create(Delay::create(0.5f), CallFunc::create(scene, &WatchedNode::arrive)));
+    garment->runAction(Sequence::create(Delay::create(0.5f), CallFunc::create(scene, &WatchedNode::arrive)));
     scene->removeFromParent(); // the layer leaves the stage; the stage held its last reference
     AutoreleasePool::instance().drain();
     EXPECT_EQ(destroyed, 0) << "the pending call holds the object";

@@ -13,8 +13,7 @@ protected:
     {
         return CallFunc::create([this, what] { record(what); });
     }
-    std::vector<std::pair<std::string, long>>
-    at(std::initializer_list<std::pair<const char*, long>> list)
+    std::vector<std::pair<std::string, long>> at(std::initializer_list<std::pair<const char*, long>> list)
     {
         std::vector<std::pair<std::string, long>> out;
         for (const auto& [what, f] : list) out.emplace_back(what, f);
@@ -27,9 +26,8 @@ TEST_F(ActionReentrancy, CallBackStoppingItsOwnTargetEndsAllOfItsActions)
     Node* node = addNode();
     // 6 frames in, the call-back stops everything on its node, the move included, which
     // stands after it in the manager's order and must not take that frame's step.
-    node->runAction(Sequence::create(Delay::create(0.1f),
-                                     CallFuncN::create([](Node* t) { t->stopAllActions(); }),
-                                     call("after")));
+    node->runAction(
+        Sequence::create(Delay::create(0.1f), CallFuncN::create([](Node* t) { t->stopAllActions(); }), call("after")));
     node->runAction(MoveBy::create(1.f, Vec2(60, 0)));
     runFrames(6);
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
@@ -45,8 +43,7 @@ TEST_F(ActionReentrancy, CallBackRemovingItsTargetFromTheSceneDestroysItAfterThe
     WatchedNode* node = WatchedNode::create(&destroyed);
     stage_->addChild(node); // the stage holds the only reference
     node->runAction(RepeatForever::create(RotateBy::create(1.f, 90.f)));
-    node->runAction(Sequence::create(Delay::create(0.1f),
-                                     CallFuncN::create([](Node* t) { t->removeFromParent(true); }),
+    node->runAction(Sequence::create(Delay::create(0.1f), CallFuncN::create([](Node* t) { t->removeFromParent(true); }),
                                      call("after")));
     runFrames(6);
     EXPECT_EQ(destroyed, 1);
@@ -62,12 +59,11 @@ TEST_F(ActionReentrancy, ClearingTheWholeSceneFromOneChildsCallBack)
     for (int i = 0; i < 4; ++i) {
         WatchedNode* g = WatchedNode::create(&destroyed);
         stage_->addChild(g);
-        g->runAction(
-            Sequence::create(Delay::create(0.1f + 0.05f * i), call("garment" + std::to_string(i))));
+        g->runAction(Sequence::create(Delay::create(0.1f + 0.05f * i), call("garment" + std::to_string(i))));
         g->runAction(RepeatForever::create(MoveBy::create(0.2f, Vec2(1, 0))));
     }
-    stage_->children()[1]->runAction(Sequence::create(
-        Delay::create(0.05f), CallFunc::create([this] { stage_->removeAllChildren(true); })));
+    stage_->children()[1]->runAction(
+        Sequence::create(Delay::create(0.05f), CallFunc::create([this] { stage_->removeAllChildren(true); })));
     runFrames(30);
     EXPECT_EQ(destroyed, 4);
     EXPECT_TRUE(events_.empty());
@@ -79,8 +75,8 @@ TEST_F(ActionReentrancy, ActionsStartedByACallBackBeginAtTheNextStep)
     Node* node = addNode();
     node->runAction(Sequence::create(Delay::create(0.1f), CallFuncN::create([this](Node* t) {
                                          record("first");
-                                         t->runAction(Sequence::create(
-                                             call("second"), Delay::create(0.1f), call("third")));
+                                         t->runAction(
+                                             Sequence::create(call("second"), Delay::create(0.1f), call("third")));
                                          t->runAction(MoveBy::create(1.f, Vec2(60, 0)));
                                      })));
     runFrames(6);
@@ -96,8 +92,7 @@ TEST_F(ActionReentrancy, AFrameAnimationThatRestartsItselfLosesNoTime)
     Node* node = addNode();
     std::function<void()> nextFrame = [&] {
         record("frame");
-        node->runAction(
-            Sequence::create(Delay::create(0.1f), CallFunc::create([&] { nextFrame(); })));
+        node->runAction(Sequence::create(Delay::create(0.1f), CallFunc::create([&] { nextFrame(); })));
     };
     node->runAction(Sequence::create(Delay::create(0.1f), CallFunc::create([&] { nextFrame(); })));
     runFrames(60);
@@ -115,11 +110,10 @@ TEST_F(ActionReentrancy, CallBackStoppingAndRestartingAnotherNode)
     // later), so it does not pulse in that frame.
     hand->runAction(Sequence::create(Delay::create(0.1f), CallFunc::create([&] {
                                          garment->stopAllActions();
-                                         garment->runAction(Sequence::create(
-                                             MoveBy::create(0.1f, Vec2(0, 6)), call("arrived")));
+                                         garment->runAction(
+                                             Sequence::create(MoveBy::create(0.1f, Vec2(0, 6)), call("arrived")));
                                      })));
-    garment->runAction(
-        RepeatForever::create(Sequence::create(Delay::create(0.05f), call("pulse"))));
+    garment->runAction(RepeatForever::create(Sequence::create(Delay::create(0.05f), call("pulse"))));
     runFrames(20);
     EXPECT_EQ(events_, at({{"pulse", 3}, {"arrived", 12}}));
     EXPECT_NEAR(garment->position().y, 6.f, 1e-3);
@@ -130,8 +124,7 @@ TEST_F(ActionReentrancy, PausedTargetsAreSkippedAndResumeWhereTheyStopped)
 {
     Node* node = addNode();
     node->runAction(MoveBy::create(1.f, Vec2(60, 0)));
-    node->runAction(
-        Sequence::create(Delay::create(0.1f), CallFuncN::create([](Node* t) { t->pause(); })));
+    node->runAction(Sequence::create(Delay::create(0.1f), CallFuncN::create([](Node* t) { t->pause(); })));
     runFrames(6);
     const float x = node->position().x;
     runFrames(30);

@@ -37,12 +37,12 @@ TEST_F(ActionTiming, CallBacksRunAtTheFrameThatReachesThem)
         for (int k = 1; k <= count; ++k) out.emplace_back(what, k * period);
         return out;
     };
-    auto concat = [](std::vector<std::pair<std::string, double>> a,
-                     std::vector<std::pair<std::string, double>> b) {
+    auto concat = [](std::vector<std::pair<std::string, double>> a, std::vector<std::pair<std::string, double>> b) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
 
+    // clang-format off
     const TimingCase cases[] = {
         {"delay then call",
          [&] { return Sequence::create(Delay::create(0.5f), call("a")); },
@@ -137,6 +137,7 @@ TEST_F(ActionTiming, CallBacksRunAtTheFrameThatReachesThem)
          },
          2.0, ticks("tick", 0.25, 2), 0.6, 0.6},
     };
+    // clang-format on
 
     for (const TimingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,8 +169,8 @@ TEST_F(ActionTiming, RepeatForeverPulseStaysInPhaseForTenMinutes)
 {
     const float t = 0.3f;
     Node* node = addNode();
-    node->runAction(RepeatForever::create(Sequence::create(
-        Delay::create(t), ScaleTo::create(t, 1.04f), Delay::create(t), ScaleTo::create(t, 1.f))));
+    node->runAction(RepeatForever::create(
+        Sequence::create(Delay::create(t), ScaleTo::create(t, 1.04f), Delay::create(t), ScaleTo::create(t, 1.f))));
 
     auto expectedScale = [t](double time) {
         const double phase = std::fmod(time, 4.0 * t);
@@ -195,8 +196,7 @@ TEST_F(ActionTiming, ScaleByAndItsReverseComeBackEveryRound)
     Node* node = addNode();
     node->setScale(2.f);
     ScaleBy* grow = ScaleBy::create(0.3f, 1.04f);
-    node->runAction(
-        RepeatForever::create(Sequence::create(Delay::create(0.3f), grow, grow->reverse())));
+    node->runAction(RepeatForever::create(Sequence::create(Delay::create(0.3f), grow, grow->reverse())));
 
     const double round = 0.9;
     for (int r = 1; r <= 600; ++r) { // nine minutes

@@ -57,6 +57,7 @@ using ActionValues = StageFixture;
 TEST_F(ActionValues, ActionsChangeTheirNodeAsTimePasses)
 {
     auto none = [](Node*) {};
+    // clang-format off
     const ValueCase cases[] = {
         {"move by is relative to where the node stands",
          [](Node* n) { n->setPosition(10, 10); },
@@ -190,13 +191,13 @@ TEST_F(ActionValues, ActionsChangeTheirNodeAsTimePasses)
          {{0.5, Probe::Percent, 50}, {1.0, Probe::Percent, 0}},
          true},
     };
+    // clang-format on
 
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(c.name);
         ActionManager::instance().removeAll();
         frames_ = 0;
-        Node* node =
-            c.progressBar ? ProgressBar::create(static_cast<Sprite*>(nullptr)) : Node::create();
+        Node* node = c.progressBar ? ProgressBar::create(static_cast<Sprite*>(nullptr)) : Node::create();
         stage_->addChild(node);
         c.setUp(node);
         c.run(node);

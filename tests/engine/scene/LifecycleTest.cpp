@@ -1,10 +1,10 @@
 // Lifecycle hooks down the tree, and how they start, pause and stop a node's actions.
-#include "scene/MoveBy.h"
-#include "scene/RepeatForever.h"
-#include "scene/Sequence.h"
-#include "scene/Node.h"
-#include "scene/Scene.h"
 #include "director/Director.h"
+#include "scene/MoveBy.h"
+#include "scene/Node.h"
+#include "scene/RepeatForever.h"
+#include "scene/Scene.h"
+#include "scene/Sequence.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +25,26 @@ public:
         p->autorelease();
         return p;
     }
-    void onEnter() override { gEvents += name() + ".enter "; Node::onEnter(); }
-    void onEnterTransitionDidFinish() override { gEvents += name() + ".finish "; Node::onEnterTransitionDidFinish(); }
-    void onExitTransitionDidStart() override { gEvents += name() + ".exitStart "; Node::onExitTransitionDidStart(); }
-    void onExit() override { gEvents += name() + ".exit "; Node::onExit(); }
+    void onEnter() override
+    {
+        gEvents += name() + ".enter ";
+        Node::onEnter();
+    }
+    void onEnterTransitionDidFinish() override
+    {
+        gEvents += name() + ".finish ";
+        Node::onEnterTransitionDidFinish();
+    }
+    void onExitTransitionDidStart() override
+    {
+        gEvents += name() + ".exitStart ";
+        Node::onExitTransitionDidStart();
+    }
+    void onExit() override
+    {
+        gEvents += name() + ".exit ";
+        Node::onExit();
+    }
     ~Probe() override { gEvents += name() + ".gone "; }
 };
 
@@ -119,8 +135,8 @@ TEST_F(LifecycleTest, RemovalWithCleanUpStopsActionsAndFreesTheNode)
     Director::instance().runWithScene(scene);
     Probe* p = Probe::create("p");
     scene->addChild(p, 0, 5);
-    p->runAction(RepeatForever::create(
-        Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)), MoveBy::create(0.5f, Vec2(-10, 0)))));
+    p->runAction(
+        RepeatForever::create(Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)), MoveBy::create(0.5f, Vec2(-10, 0)))));
     frames(3);
     EXPECT_EQ(p->numberOfRunningActions(), 1u);
     gEvents.clear();

@@ -1,12 +1,12 @@
 // Menus press their buttons through the dispatcher, under the scene's own handler.
-#include "scene/ImageButton.h"
-#include "scene/Layer.h"
 #include "scene/Menu.h"
-#include "scene/Scene.h"
 #include "director/Director.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "render/Texture.h"
 #include "render/TextureCache.h"
+#include "scene/ImageButton.h"
+#include "scene/Layer.h"
+#include "scene/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +29,10 @@ protected:
         scene = Scene::create();
         layer = Layer::create();
         scene->addChild(layer);
-        home = ImageButton::create("t/btn.png", "t/btn-on.png", [this](Ref* s) { pressed += s == home ? "home " : "next "; });
-        next = ImageButton::create("t/btn.png", "t/btn.png", [this](Ref* s) { pressed += s == home ? "home " : "next "; });
+        home = ImageButton::create("t/btn.png", "t/btn-on.png",
+                                   [this](Ref* s) { pressed += s == home ? "home " : "next "; });
+        next =
+            ImageButton::create("t/btn.png", "t/btn.png", [this](Ref* s) { pressed += s == home ? "home " : "next "; });
         home->setPosition(100, 500);
         next->setPosition(860, 500);
         menu = Menu::create({home, next});
@@ -124,8 +126,8 @@ TEST_F(MenuTest, TheScenesHandlerRegisteredLaterIsAskedFirstAndSwallows)
     TopHalf* top = TopHalf::create();
     layer->addChild(top);
     top->registerTouches(-128, true); // as in the entrance, after the menu's registration
-    tap(Vec2(100, 510));               // claimed by the scene: the button never sees it
-    tap(Vec2(100, 490));               // the scene declines: the button gets it
+    tap(Vec2(100, 510));              // claimed by the scene: the button never sees it
+    tap(Vec2(100, 490));              // the scene declines: the button gets it
     EXPECT_EQ(pressed, "home ");
 }
 

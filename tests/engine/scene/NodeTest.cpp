@@ -1,11 +1,11 @@
 // Node geometry, drawing order and tree rules.
-#include "scene/Layer.h"
 #include "scene/Node.h"
-#include "scene/Scene.h"
-#include "scene/Sprite.h"
 #include "director/Director.h"
 #include "render/Frame.h"
 #include "render/Rasterizer.h"
+#include "scene/Layer.h"
+#include "scene/Scene.h"
+#include "scene/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +66,7 @@ TEST_F(NodeTest, BoundingBoxUnderAnchorScaleRotationAndFlip)
         bool flip, visible;
         Rect expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"plain node, anchor 0", false, {100, 50}, {0, 0}, {10, 20}, 1, 1, 0, false, true, {10, 20, 100, 50}},
         {"centred anchor at position", true, {100, 50}, {.5f, .5f}, {100, 100}, 1, 1, 0, false, true, {50, 75, 100, 50}},
@@ -85,6 +86,7 @@ TEST_F(NodeTest, BoundingBoxUnderAnchorScaleRotationAndFlip)
         {"layer: banner room squeezes to the bottom", false, {960, 720}, {0, 0}, {0, 0}, 1, 1.f - 100.f / 720.f, 0,
          false, true, {0, 0, 960, 620}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Node* n = Node::create();
         n->setAnchorAtPosition(c.atAnchor);
@@ -204,7 +206,7 @@ TEST_F(NodeTest, TagsNamesAndRemovalReleaseChildren)
     EXPECT_EQ(child->parent(), root);
     root->removeChildByTag(77);
     EXPECT_EQ(root->getChildByTag(77), nullptr);
-    root->removeChildByTag(77); // gone already: nothing happens
+    root->removeChildByTag(77);                 // gone already: nothing happens
     Director::instance().drawFrame(1.f / 60.f); // drains the pool
     EXPECT_EQ(Ref::liveCount(), before + 1);
     root->release();

@@ -1,11 +1,11 @@
-#include "base/AutoreleasePool.h"
 #include "scene/ParticleEmitter.h"
-#include "scene/ParticlePresets.h"
-#include "scene/Scene.h"
+#include "base/AutoreleasePool.h"
 #include "director/Director.h"
 #include "render/Frame.h"
 #include "render/Rasterizer.h"
 #include "render/Texture.h"
+#include "scene/ParticlePresets.h"
+#include "scene/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -91,14 +91,19 @@ TEST_F(ParticleEmitterTest, EmissionFollowsRateDurationAndPool)
     steam.lifeVariance = 0.f;
     steam.duration = 4.f;
     const struct {
-        float at;            // seconds since the start
+        float at; // seconds since the start
         std::size_t alive;
         bool active;
-    } timeline[] = {{0.5f, 1, true}, {1.f, 3, true}, {2.f, 6, true}, {3.f, 9, true},
+    } timeline[] = {{0.5f, 1, true},
+                    {1.f, 3, true},
+                    {2.f, 6, true},
+                    {3.f, 9, true},
                     // the pool is full: the births due at 3.33 and 3.67 s are skipped
                     {3.9f, 9, true},
                     // emission has ended at 4 s; each particle dies 4 s after its birth
-                    {4.5f, 8, false}, {6.5f, 2, false}, {7.5f, 0, false}};
+                    {4.5f, 8, false},
+                    {6.5f, 2, false},
+                    {7.5f, 0, false}};
     ParticleEmitter* e = ParticleEmitter::create(steam);
     float now = 0.f;
     for (const auto& t : timeline) {
@@ -171,8 +176,10 @@ TEST_F(ParticleEmitterTest, ASeededEmitterPlacesItsParticlesWhereItAlwaysHas)
     e->setSeed(7);
     e->update(kStep);
     ASSERT_EQ(e->particleCount(), 4u);
-    const Vec2 expected[] = {{55.983757f, -27.2660904f}, {35.8459969f, 2.77647924f},
-                             {-95.0201569f, -23.7416229f}, {33.8026505f, -14.2524767f}};
+    const Vec2 expected[] = {{55.983757f, -27.2660904f},
+                             {35.8459969f, 2.77647924f},
+                             {-95.0201569f, -23.7416229f},
+                             {33.8026505f, -14.2524767f}};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(e->particles()[i].position.x, expected[i].x) << "particle " << i;
         EXPECT_EQ(e->particles()[i].position.y, expected[i].y) << "particle " << i;

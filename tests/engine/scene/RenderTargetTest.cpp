@@ -1,11 +1,11 @@
+#include "scene/RenderTarget.h"
 #include "base/AutoreleasePool.h"
-#include "scene/Node.h"
-#include "scene/Sprite.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "render/Image.h"
-#include "scene/RenderTarget.h"
 #include "render/Texture.h"
+#include "scene/Node.h"
+#include "scene/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +37,9 @@ class RenderTargetTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("pb-render-target-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("pb-render-target-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         previousWritable_ = FileSystem::instance().writablePath();
@@ -103,8 +103,8 @@ TEST_F(RenderTargetTest, DrawsChosenNodesWithTheirTransformsAndSavesWhatItDrew)
         for (int y = 0; y < 36; ++y) {
             for (int x = 0; x < 40; ++x) {
                 const Color4B a = f.pixel(x, y), b = back->pixel(x, y);
-                worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b),
-                                  std::abs(a.a - b.a)});
+                worst = std::max(
+                    {worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
             }
         }
         EXPECT_LE(worst, 1) << name;
@@ -166,12 +166,14 @@ TEST_F(RenderTargetTest, EveryChangeOfThePictureIsInTheNextSave)
         const char* name;
         void (*apply)(RenderTarget*, Node*);
     };
+    // clang-format off
     const Change changes[] = {
         {"drawn again", [](RenderTarget* t, Node* s) { t->begin(); t->visitNode(s); t->end(); }},
         {"drawn in its own place", [](RenderTarget* t, Node* s) { t->begin(); t->visitNodeInOwnPlace(s); t->end(); }},
         {"cleared", [](RenderTarget* t, Node*) { t->beginWithClear({0.f, 0.f, 1.f, 1.f}); t->end(); }},
         {"written through frame()", [](RenderTarget* t, Node*) { t->frame().row(0)[3] = 77; }},
     };
+    // clang-format on
     for (const Change& change : changes) {
         Sprite* s = Sprite::createWithTexture(gradientTexture(8, 6));
         s->setPosition(4.f, 3.f);

@@ -44,8 +44,7 @@ TEST_F(SchedulerTest, CallbacksRunAtTheirIntervalWithoutDrift)
         EXPECT_NEAR(calls.front().second, c.firstDt, 1e-4);
         if (c.interval > 0.f) {
             for (std::size_t k = 0; k < calls.size(); ++k) {
-                EXPECT_EQ(calls[k].first, frameReaching((k + 1) * static_cast<double>(c.interval)))
-                    << k;
+                EXPECT_EQ(calls[k].first, frameReaching((k + 1) * static_cast<double>(c.interval))) << k;
             }
         }
         node->removeFromParent();

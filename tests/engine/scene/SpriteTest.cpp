@@ -1,11 +1,11 @@
 // Sprites keep their size across pictures; progress bars uncover part of theirs.
-#include "scene/ProgressBar.h"
 #include "scene/Sprite.h"
 #include "director/Director.h"
 #include "render/Frame.h"
 #include "render/Rasterizer.h"
 #include "render/Texture.h"
 #include "render/TextureCache.h"
+#include "scene/ProgressBar.h"
 
 #include <gtest/gtest.h>
 

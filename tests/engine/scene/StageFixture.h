@@ -1,11 +1,11 @@
 // A running stage node and a fixed-step clock that drives the action manager directly.
 #pragma once
 
-#include "scene/ActionManager.h"
-#include "scene/Scheduler.h"
 #include "base/AutoreleasePool.h"
-#include "scene/Node.h"
 #include "base/Ref.h"
+#include "scene/ActionManager.h"
+#include "scene/Node.h"
+#include "scene/Scheduler.h"
 
 #include <gtest/gtest.h>
 
@@ -62,10 +62,7 @@ protected:
     double now() const { return frames_ * static_cast<double>(kDt); }
 
     // The first frame whose time reaches t.
-    static long frameReaching(double t)
-    {
-        return static_cast<long>(std::ceil(t / static_cast<double>(kDt) - 1e-4));
-    }
+    static long frameReaching(double t) { return static_cast<long>(std::ceil(t / static_cast<double>(kDt) - 1e-4)); }
 
     void record(const std::string& what) { events_.emplace_back(what, frames_); }
 

@@ -1,8 +1,8 @@
 // A node that reports its destruction and the calls it receives, for ownership tests.
 #pragma once
 
-#include "scene/Node.h"
 #include "base/String.h"
+#include "scene/Node.h"
 
 #include <string>
 

@@ -9,8 +9,8 @@ namespace assets {
 // Garment numbers 1..10 as the laundry rooms use them: 1-5 whites, 6-10 colours (the five
 // clothes bought in the shop: dress, romper, hat, bib, onesie).
 enum class GarmentState { Plain, Dirty, Washed, Rubbed, Ironed };
-void drawGarment(Painter& p, int number, GarmentState state, double x, double y, double w,
-                 double h, double outline = 4.2);
+void drawGarment(Painter& p, int number, GarmentState state, double x, double y, double w, double h,
+                 double outline = 4.2);
 // Where a garment hangs, in its 100 x 100 drawing box (y down): the top of what hangs from a
 // hanger, and the two points where pegs hold it on a washing line.
 struct GarmentHang {
@@ -20,8 +20,8 @@ struct GarmentHang {
 };
 GarmentHang garmentHang(int number);
 // Garment (number)'s shape in other colours, plain.
-void drawGarmentShape(Painter& p, int number, Rgb base, Rgb trim, double x, double y, double w,
-                      double h, double outline);
+void drawGarmentShape(Painter& p, int number, Rgb base, Rgb trim, double x, double y, double w, double h,
+                      double outline);
 // The laundry number of a thing the shop sells (dress, romper, hat, bib, onesie), 0 for the
 // others (shoes, teddy).
 int garmentNumberOf(const std::string& name);
@@ -31,8 +31,7 @@ void drawBabyItem(Painter& p, const std::string& name, double x, double y, doubl
 
 // The mother. pose: "stand", "wave", "walk", "carry", "drop", "talk"; step selects a walking
 // frame (legs and arms swing with it).
-void drawMother(Painter& p, const std::string& pose, int step, double x, double y, double w,
-                double h);
+void drawMother(Painter& p, const std::string& pose, int step, double x, double y, double w, double h);
 
 // A laundry tub; back half (the inside of the far wall) or front half (the near wall and its
 // handles, open at the top for the garments).
@@ -48,7 +47,7 @@ void drawBottle(Painter& p, bool white, double x, double y, double w, double h);
 // A washing machine filling the box; its drum window centred at (doorCx, doorCy): a hole to
 // see what turns behind the picture, the open empty drum, or the closed door with clothes.
 enum class DrumLook { Hole, Empty, Closed };
-void drawWashingMachine(Painter& p, double x, double y, double w, double h, double doorCx,
-                        double doorCy, double doorR, DrumLook drum);
+void drawWashingMachine(Painter& p, double x, double y, double w, double h, double doorCx, double doorCy, double doorR,
+                        DrumLook drum);
 
-}  // namespace assets
+} // namespace assets

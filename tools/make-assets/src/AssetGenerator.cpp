@@ -27,7 +27,8 @@ namespace {
 const char* kSoundRecipeVersion = "sound-2";
 const char* kManifestName = ".manifest";
 
-std::map<std::string, std::string> readManifest(const std::string& file) {
+std::map<std::string, std::string> readManifest(const std::string& file)
+{
     std::map<std::string, std::string> keys;
     std::ifstream in(file);
     std::string line;
@@ -38,16 +39,18 @@ std::map<std::string, std::string> readManifest(const std::string& file) {
     return keys;
 }
 
-std::string fileHash(const std::string& path) {
+std::string fileHash(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return fnv1a(bytes.str());
 }
 
-}  // namespace
+} // namespace
 
-std::string fnv1a(const std::string& text) {
+std::string fnv1a(const std::string& text)
+{
     uint64_t h = 1469598103934665603ull;
     for (unsigned char c : text) {
         h ^= c;
@@ -58,7 +61,8 @@ std::string fnv1a(const std::string& text) {
     return out;
 }
 
-int usableCpus() {
+int usableCpus()
+{
     cpu_set_t set;
     CPU_ZERO(&set);
     if (sched_getaffinity(0, sizeof set, &set) == 0) {
@@ -69,7 +73,8 @@ int usableCpus() {
     return n > 0 ? int(n) : 1;
 }
 
-std::string AssetGenerator::cacheKey(const AssetEntry& entry, const std::string& toolHash) const {
+std::string AssetGenerator::cacheKey(const AssetEntry& entry, const std::string& toolHash) const
+{
     std::string text = std::string(kindName(entry.kind)) + "\n" + entry.recipe + "\n";
     if (entry.kind == AssetKind::Picture) {
         // The drawing code lives in this program, so its bytes are part of the recipe.
@@ -88,7 +93,8 @@ std::string AssetGenerator::cacheKey(const AssetEntry& entry, const std::string&
     return fnv1a(text);
 }
 
-bool AssetGenerator::run(const GeneratorOptions& options) {
+bool AssetGenerator::run(const GeneratorOptions& options)
+{
     made_ = reused_ = 0;
     std::error_code ec;
     fs::create_directories(options.outDir, ec);
@@ -159,8 +165,10 @@ bool AssetGenerator::run(const GeneratorOptions& options) {
     bool all = true;
     std::string manifest;
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (ok[i]) manifest += keys[i] + "\t" + entries[i].path + "\n";
-        else all = false;
+        if (ok[i])
+            manifest += keys[i] + "\t" + entries[i].path + "\n";
+        else
+            all = false;
     }
     std::string temp = manifestFile + ".tmp";
     {
@@ -180,4 +188,4 @@ bool AssetGenerator::run(const GeneratorOptions& options) {
     return all;
 }
 
-}  // namespace assets
+} // namespace assets

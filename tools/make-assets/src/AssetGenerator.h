@@ -11,15 +11,14 @@ namespace assets {
 
 struct GeneratorOptions {
     std::string outDir;
-    std::string contactSheet;  // empty: no sheet
-    int jobs = 0;              // 0: as many as the CPUs this process may run on
-    bool force = false;        // remake every file, ignoring the cache
+    std::string contactSheet; // empty: no sheet
+    int jobs = 0;             // 0: as many as the CPUs this process may run on
+    bool force = false;       // remake every file, ignoring the cache
 };
 
 class AssetGenerator {
 public:
-    AssetGenerator(const AssetTable& table, const PhraseTable& phrases)
-        : table_(table), phrases_(phrases) {}
+    AssetGenerator(const AssetTable& table, const PhraseTable& phrases) : table_(table), phrases_(phrases) {}
 
     // False when any file could not be made; the messages are printed to standard error.
     bool run(const GeneratorOptions& options);
@@ -41,4 +40,4 @@ std::string fnv1a(const std::string& text);
 // The number of CPUs this process may run on (at least 1).
 int usableCpus();
 
-}  // namespace assets
+} // namespace assets

@@ -8,7 +8,8 @@ namespace assets {
 
 namespace {
 
-bool parseKind(const std::string& word, AssetKind& kind) {
+bool parseKind(const std::string& word, AssetKind& kind)
+{
     static const struct {
         const char* name;
         AssetKind kind;
@@ -25,7 +26,8 @@ bool parseKind(const std::string& word, AssetKind& kind) {
     return false;
 }
 
-bool parseSize(const std::string& word, int& value) {
+bool parseSize(const std::string& word, int& value)
+{
     if (word.empty() || word.size() > 5) return false;
     value = 0;
     for (char c : word) {
@@ -35,9 +37,10 @@ bool parseSize(const std::string& word, int& value) {
     return value > 0;
 }
 
-}  // namespace
+} // namespace
 
-std::vector<std::string> splitTabs(const std::string& line) {
+std::vector<std::string> splitTabs(const std::string& line)
+{
     std::vector<std::string> fields;
     std::string::size_type start = 0;
     for (;;) {
@@ -51,31 +54,37 @@ std::vector<std::string> splitTabs(const std::string& line) {
     }
 }
 
-bool isSafeRelativePath(const std::string& path) {
+bool isSafeRelativePath(const std::string& path)
+{
     if (path.empty() || path.front() == '/' || path.back() == '/') return false;
     std::string::size_type start = 0;
     for (;;) {
         auto slash = path.find('/', start);
-        std::string segment = path.substr(start, slash == std::string::npos ? std::string::npos
-                                                                            : slash - start);
+        std::string segment = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (segment.empty() || segment == "." || segment == "..") return false;
         if (slash == std::string::npos) return true;
         start = slash + 1;
     }
 }
 
-const char* kindName(AssetKind kind) {
+const char* kindName(AssetKind kind)
+{
     switch (kind) {
-    case AssetKind::Picture: return "picture";
-    case AssetKind::Speech: return "speech";
-    case AssetKind::Effect: return "effect";
-    case AssetKind::Music: return "music";
+    case AssetKind::Picture:
+        return "picture";
+    case AssetKind::Speech:
+        return "speech";
+    case AssetKind::Effect:
+        return "effect";
+    case AssetKind::Music:
+        return "music";
     }
     return "?";
 }
 
 bool loadTableFile(const std::string& file, std::string& error,
-                   const std::function<bool(const std::string& text)>& parse) {
+                   const std::function<bool(const std::string& text)>& parse)
+{
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot read " + file;
@@ -90,11 +99,13 @@ bool loadTableFile(const std::string& file, std::string& error,
     return true;
 }
 
-bool AssetTable::load(const std::string& file) {
+bool AssetTable::load(const std::string& file)
+{
     return loadTableFile(file, error_, [this](const std::string& text) { return parse(text); });
 }
 
-bool AssetTable::parse(const std::string& text) {
+bool AssetTable::parse(const std::string& text)
+{
     entries_.clear();
     error_.clear();
     std::set<std::string> seen;
@@ -131,11 +142,12 @@ bool AssetTable::parse(const std::string& text) {
     return true;
 }
 
-const AssetEntry* AssetTable::find(const std::string& path) const {
+const AssetEntry* AssetTable::find(const std::string& path) const
+{
     for (const auto& e : entries_) {
         if (e.path == path) return &e;
     }
     return nullptr;
 }
 
-}  // namespace assets
+} // namespace assets

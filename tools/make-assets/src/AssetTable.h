@@ -11,12 +11,12 @@ namespace assets {
 enum class AssetKind { Picture, Speech, Effect, Music };
 
 struct AssetEntry {
-    std::string path;    // relative to the asset root, as the game writes it
+    std::string path; // relative to the asset root, as the game writes it
     AssetKind kind = AssetKind::Picture;
-    int width = 0;       // design units; 0 for sounds
+    int width = 0; // design units; 0 for sounds
     int height = 0;
-    std::string recipe;  // drawing and its arguments, or the sox arguments of a sound
-    int line = 0;        // line in the table file, for messages
+    std::string recipe; // drawing and its arguments, or the sox arguments of a sound
+    int line = 0;       // line in the table file, for messages
 };
 
 class AssetTable {
@@ -47,4 +47,4 @@ std::vector<std::string> splitTabs(const std::string& line);
 bool isSafeRelativePath(const std::string& path);
 const char* kindName(AssetKind kind);
 
-}  // namespace assets
+} // namespace assets

@@ -15,28 +15,31 @@ namespace {
 const int kColumns = 10;
 const double kCellW = 190, kCellH = 170, kThumb = 150, kMargin = 30, kHeading = 44;
 
-std::string folderOf(const std::string& path) {
+std::string folderOf(const std::string& path)
+{
     auto slash = path.find('/');
     return slash == std::string::npos ? std::string("Shared") : path.substr(0, slash);
 }
 
 // A checkerboard-free backing: a pale card so that white pictures still show their outline.
-void cellCard(Painter& p, double x, double y) {
+void cellCard(Painter& p, double x, double y)
+{
     p.roundRect(x + 6, y + 6, kCellW - 12, kCellH - 12, 16);
     p.fillOutline(hex(0xd6e8f7), 2);
 }
 
-}  // namespace
+} // namespace
 
-bool ContactSheet::write(const AssetTable& table, const std::string& assetDir,
-                         const std::string& file, std::string& error) {
+bool ContactSheet::write(const AssetTable& table, const std::string& assetDir, const std::string& file,
+                         std::string& error)
+{
     std::vector<const AssetEntry*> pictures;
     for (const auto& e : table.entries()) {
         if (e.kind == AssetKind::Picture) pictures.push_back(&e);
     }
     // Lay out: a heading per folder (in table order), then its pictures in rows.
     struct Item {
-        const AssetEntry* entry;  // null for a heading
+        const AssetEntry* entry; // null for a heading
         std::string heading;
         double x, y;
     };
@@ -68,8 +71,7 @@ bool ContactSheet::write(const AssetTable& table, const std::string& assetDir,
     Painter p(cr);
     cairo_rectangle(cr, 0, 0, width, height);
     p.fill(hex(0xfff1d6));
-    p.text("Pebblebrook: the picture book", width / 2.0, kMargin + 30, 40, hex(0xff7eb6), 6,
-           hex(0xffffff));
+    p.text("Pebblebrook: the picture book", width / 2.0, kMargin + 30, 40, hex(0xff7eb6), 6, hex(0xffffff));
     const uint32_t headings[] = {0xff7eb6, 0x4fc3f7, 0x5cd67a, 0xffb03b, 0xb48cff};
     int headingIndex = 0;
     for (const Item& item : items) {
@@ -114,4 +116,4 @@ bool ContactSheet::write(const AssetTable& table, const std::string& assetDir,
     return true;
 }
 
-}  // namespace assets
+} // namespace assets

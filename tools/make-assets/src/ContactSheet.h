@@ -13,8 +13,8 @@ public:
     // Reads the pictures of table from assetDir and writes the sheet to file. False with a
     // message when the sheet cannot be written; a picture that cannot be read shows as a
     // red cross.
-    static bool write(const AssetTable& table, const std::string& assetDir,
-                      const std::string& file, std::string& error);
+    static bool write(const AssetTable& table, const std::string& assetDir, const std::string& file,
+                      std::string& error);
 };
 
-}  // namespace assets
+} // namespace assets

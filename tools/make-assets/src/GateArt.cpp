@@ -19,7 +19,8 @@ const Rgb kOk = {0.26, 0.66, 0.36};
 const Rgb kBack = {0.36, 0.52, 0.80};
 
 // gate-panel: a rounded card with a soft shadow and a quiet border.
-void panel(Painter& p, const PictureRequest& r) {
+void panel(Painter& p, const PictureRequest& r)
+{
     const double w = r.width, h = r.height;
     p.roundRect(10, 14, w - 20, h - 20, 34);
     p.fill(kInk, 0.28);
@@ -30,7 +31,8 @@ void panel(Painter& p, const PictureRequest& r) {
 }
 
 // The text a glyph name stands for.
-std::string glyphText(const std::string& name) {
+std::string glyphText(const std::string& name)
+{
     if (name == "times") return "\xc3\x97"; // the multiplication sign
     if (name == "equals") return "=";
     if (name == "question") return "?";
@@ -38,14 +40,16 @@ std::string glyphText(const std::string& name) {
 }
 
 // gate-glyph NAME: one large character (a digit, times, equals, question), centred.
-void glyph(Painter& p, const PictureRequest& r) {
+void glyph(Painter& p, const PictureRequest& r)
+{
     const std::string text = glyphText(r.arg(0, "?"));
     const double size = p.fitText(text, r.width - 6, r.height * 0.8);
     p.text(text, r.width / 2, r.height / 2, size, kGlyphInk);
 }
 
 // gate-answer-box: the white field the typed answer stands in.
-void answerBox(Painter& p, const PictureRequest& r) {
+void answerBox(Painter& p, const PictureRequest& r)
+{
     const double w = r.width, h = r.height;
     p.roundRect(4, 4, w - 8, h - 8, 14);
     p.fillOutline(kKeyFace, 4);
@@ -54,7 +58,8 @@ void answerBox(Painter& p, const PictureRequest& r) {
 }
 
 // A key's raised face; colour for its fill.
-void keyFace(Painter& p, double w, double h, Rgb colour) {
+void keyFace(Painter& p, double w, double h, Rgb colour)
+{
     p.roundRect(4, 8, w - 8, h - 10, 14);
     p.fill(kInk, 0.3);
     p.roundRect(4, 3, w - 8, h - 10, 14);
@@ -65,7 +70,8 @@ void keyFace(Painter& p, double w, double h, Rgb colour) {
 
 // gate-key KIND: a key of the keypad. "blank" has nothing on it (the window puts a digit
 // there), "erase" an arrow pointing back, "enter" the word OK.
-void key(Painter& p, const PictureRequest& r) {
+void key(Painter& p, const PictureRequest& r)
+{
     const double w = r.width, h = r.height;
     const std::string& kind = r.arg(0, "blank");
     if (kind == "enter") {
@@ -78,7 +84,8 @@ void key(Painter& p, const PictureRequest& r) {
     if (kind == "erase") {
         // An arrow head joined to a box with a cross: the erase key of a phone's keypad.
         const double cy = h / 2 - 2, left = w * 0.24, right = w * 0.76, half = h * 0.2;
-        const double shape[] = {left, cy, left + half, cy - half, right, cy - half, right, cy + half, left + half, cy + half};
+        const double shape[] = {left,      cy,    left + half, cy - half,   right,
+                                cy - half, right, cy + half,   left + half, cy + half};
         p.polygon(shape, 5);
         p.fillOutline(kGlyphInk, 0);
         const double cx = (left + half + right) / 2, s = half * 0.45;
@@ -88,7 +95,8 @@ void key(Painter& p, const PictureRequest& r) {
 }
 
 // gate-button WORD: the button that returns to the game.
-void button(Painter& p, const PictureRequest& r) {
+void button(Painter& p, const PictureRequest& r)
+{
     const double w = r.width, h = r.height;
     keyFace(p, w, h, kBack);
     const std::string word = r.rest(0);
@@ -98,7 +106,8 @@ void button(Painter& p, const PictureRequest& r) {
 
 // gate-words TEXT: one or more lines of words ('|' starts a new line), centred, as large as
 // fits. The first word "small:" makes them the quieter colour of a note.
-void words(Painter& p, const PictureRequest& r) {
+void words(Painter& p, const PictureRequest& r)
+{
     std::string text = r.rest(0);
     Rgb colour = kGlyphInk;
     if (text.rfind("small: ", 0) == 0) {
@@ -117,9 +126,10 @@ void words(Painter& p, const PictureRequest& r) {
     }
 }
 
-}  // namespace
+} // namespace
 
-void addGateArt(RecipeBook& book) {
+void addGateArt(RecipeBook& book)
+{
     book.add("gate-panel", panel);
     book.add("gate-glyph", glyph);
     book.add("gate-answer-box", answerBox);
@@ -128,4 +138,4 @@ void addGateArt(RecipeBook& book) {
     book.add("gate-words", words);
 }
 
-}  // namespace assets
+} // namespace assets

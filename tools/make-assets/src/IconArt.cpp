@@ -11,7 +11,8 @@ namespace assets {
 namespace {
 
 // app-icon: the icon, square, any size.
-void appIcon(Painter& p, const PictureRequest& r) {
+void appIcon(Painter& p, const PictureRequest& r)
+{
     const double s = std::fmin(r.width, r.height) / 512.0;
     p.save();
     p.scale(s, s);
@@ -40,8 +41,8 @@ void appIcon(Painter& p, const PictureRequest& r) {
     p.restore();
 }
 
-}  // namespace
+} // namespace
 
 void addIconArt(RecipeBook& book) { book.add("app-icon", appIcon); }
 
-}  // namespace assets
+} // namespace assets

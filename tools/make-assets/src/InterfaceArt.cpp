@@ -10,19 +10,21 @@ namespace {
 
 const Rgb kWhite = {1, 1, 1};
 
-Rgb namedColour(const std::string& name) {
+Rgb namedColour(const std::string& name)
+{
     static const struct {
         const char* name;
         uint32_t rgb;
     } colours[] = {{"green", 0x5cd67a}, {"orange", 0xffb03b}, {"pink", 0xff7eb6},
-                   {"blue", 0x4fc3f7}, {"purple", 0xb48cff}, {"red", 0xff5a5f}};
+                   {"blue", 0x4fc3f7},  {"purple", 0xb48cff}, {"red", 0xff5a5f}};
     for (const auto& c : colours) {
         if (name == c.name) return hex(c.rgb);
     }
     return hex(0x4fc3f7);
 }
 
-void roundButton(Painter& p, double w, double h, Rgb c) {
+void roundButton(Painter& p, double w, double h, Rgb c)
+{
     double cx = w / 2, cy = h / 2, r = std::fmin(w, h) / 2 - 5;
     p.circle(cx, cy + 3, r);
     p.fill(kInk, 0.25);
@@ -32,18 +34,20 @@ void roundButton(Painter& p, double w, double h, Rgb c) {
     p.outline(3, kWhite, 0.5);
 }
 
-void arrow(Painter& p, double cx, double cy, double s, bool right) {
+void arrow(Painter& p, double cx, double cy, double s, bool right)
+{
     double d = right ? 1 : -1;
-    const double pts[] = {cx - d * s * 0.5, cy - s * 0.16, cx + d * s * 0.05, cy - s * 0.16,
+    const double pts[] = {cx - d * s * 0.5,  cy - s * 0.16, cx + d * s * 0.05, cy - s * 0.16,
                           cx + d * s * 0.05, cy - s * 0.45, cx + d * s * 0.55, cy,
                           cx + d * s * 0.05, cy + s * 0.45, cx + d * s * 0.05, cy + s * 0.16,
-                          cx - d * s * 0.5, cy + s * 0.16};
+                          cx - d * s * 0.5,  cy + s * 0.16};
     p.polygon(pts, 7);
     p.fillOutline(kWhite, 3.5);
 }
 
 // icon-button KIND: a round button with a picture on it.
-void iconButton(Painter& p, const PictureRequest& r) {
+void iconButton(Painter& p, const PictureRequest& r)
+{
     const std::string& kind = r.arg(0, "next");
     double w = r.width, h = r.height, cx = w / 2, cy = h / 2, s = std::fmin(w, h);
     if (kind == "back") {
@@ -54,8 +58,7 @@ void iconButton(Painter& p, const PictureRequest& r) {
         arrow(p, cx, cy, s * 0.56, true);
     } else if (kind == "home") {
         roundButton(p, w, h, hex(0xff7eb6));
-        const double roof[] = {cx - s * 0.3, cy - s * 0.02, cx, cy - s * 0.3, cx + s * 0.3,
-                               cy - s * 0.02};
+        const double roof[] = {cx - s * 0.3, cy - s * 0.02, cx, cy - s * 0.3, cx + s * 0.3, cy - s * 0.02};
         p.polygon(roof, 3);
         p.fillOutline(kWhite, 3.5);
         p.roundRect(cx - s * 0.2, cy - s * 0.06, s * 0.4, s * 0.3, 4);
@@ -75,7 +78,7 @@ void iconButton(Painter& p, const PictureRequest& r) {
     } else if (kind == "privacy") {
         roundButton(p, w, h, hex(0xb48cff));
         p.text("i", cx, cy + 1, s * 0.52, kWhite, 0);
-    } else {  // close
+    } else { // close
         roundButton(p, w, h, hex(0xff5a5f));
         p.line(cx - s * 0.17, cy - s * 0.17, cx + s * 0.17, cy + s * 0.17, s * 0.12, kWhite);
         p.line(cx + s * 0.17, cy - s * 0.17, cx - s * 0.17, cy + s * 0.17, s * 0.12, kWhite);
@@ -83,7 +86,8 @@ void iconButton(Painter& p, const PictureRequest& r) {
 }
 
 // label-button TEXT COLOUR: a pill-shaped button with a word on it.
-void labelButton(Painter& p, const PictureRequest& r) {
+void labelButton(Painter& p, const PictureRequest& r)
+{
     double w = r.width, h = r.height;
     p.roundRect(4, 7, w - 8, h - 10, (h - 10) / 2);
     p.fill(kInk, 0.25);
@@ -98,23 +102,25 @@ void labelButton(Painter& p, const PictureRequest& r) {
 }
 
 // hand: a pointing hand whose finger tip is the bottom centre of the picture.
-void hand(Painter& p, const PictureRequest& r) {
+void hand(Painter& p, const PictureRequest& r)
+{
     double w = r.width, h = r.height;
     Rgb skin = hex(0xffd8b5);
-    p.roundRect(w * 0.3, h * 0.5, w * 0.22, h * 0.47, w * 0.11);  // finger
+    p.roundRect(w * 0.3, h * 0.5, w * 0.22, h * 0.47, w * 0.11); // finger
     p.fillOutline(skin, 3.5);
-    p.roundRect(w * 0.14, h * 0.18, w * 0.7, h * 0.42, w * 0.2);  // fist
+    p.roundRect(w * 0.14, h * 0.18, w * 0.7, h * 0.42, w * 0.2); // fist
     p.fillOutline(skin, 3.5);
     for (int i = 0; i < 3; ++i) {
         p.line(w * (0.5 + i * 0.1), h * 0.42, w * (0.5 + i * 0.1), h * 0.56, 3, kInk, 0.7);
     }
-    p.roundRect(w * 0.18, h * 0.02, w * 0.62, h * 0.2, 6);  // sleeve cuff
+    p.roundRect(w * 0.18, h * 0.02, w * 0.62, h * 0.2, 6); // sleeve cuff
     p.fillOutline(hex(0x4fc3f7), 3.5);
     p.roundRect(w * 0.3, h * 0.86, w * 0.22, h * 0.08, 3);
     p.fill(hex(0xff9ec4));
 }
 
-void star(Painter& p, const PictureRequest& r) {
+void star(Painter& p, const PictureRequest& r)
+{
     double c = r.width / 2;
     p.star(c, c + 1, c - 3, (c - 3) * 0.45, 5);
     p.fillOutline(hex(0xffd93b), 2.5);
@@ -122,7 +128,8 @@ void star(Painter& p, const PictureRequest& r) {
     p.fill(kWhite);
 }
 
-void bubble(Painter& p, const PictureRequest& r) {
+void bubble(Painter& p, const PictureRequest& r)
+{
     double c = r.width / 2;
     p.circle(c, c, c - 3);
     p.fillRadial(c, c, c - 3, hex(0xeaf8ff), 0.15, hex(0xbfe8ff), 0.55);
@@ -133,7 +140,8 @@ void bubble(Painter& p, const PictureRequest& r) {
 }
 
 // adload: the friendly card shown while an advert is being fetched.
-void adload(Painter& p, const PictureRequest& r) {
+void adload(Painter& p, const PictureRequest& r)
+{
     double w = r.width, h = r.height;
     p.roundRect(6, 10, w - 12, h - 16, 34);
     p.fill(kInk, 0.2);
@@ -157,7 +165,8 @@ void adload(Painter& p, const PictureRequest& r) {
 }
 
 // photo-frame: a border round the whole picture, clear in the middle.
-void photoFrame(Painter& p, const PictureRequest& r) {
+void photoFrame(Painter& p, const PictureRequest& r)
+{
     double w = r.width, h = r.height;
     cairo_t* cr = p.cr();
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
@@ -193,7 +202,8 @@ void photoFrame(Painter& p, const PictureRequest& r) {
 // banner: the ribbon over the finished photo. It stands at design (320, 480) on a 3:2 screen
 // and (270, 480) on a 16:9 one, over the left wardrobe's top; it keeps to the left of its
 // picture so that the window between the wardrobes stays in view.
-void banner(Painter& p, const PictureRequest& r) {
+void banner(Painter& p, const PictureRequest& r)
+{
     const double w = r.width * 0.72, h = r.height;
     for (int side = 0; side < 2; ++side) {
         double x = side ? w - 56 : 0;
@@ -217,7 +227,8 @@ void banner(Painter& p, const PictureRequest& r) {
     p.fillOutline(hex(0xffd93b), 2.5);
 }
 
-void linkLabel(Painter& p, const PictureRequest& r) {
+void linkLabel(Painter& p, const PictureRequest& r)
+{
     double w = r.width, h = r.height;
     p.roundRect(2, 4, w - 4, h - 8, (h - 8) / 2);
     p.fillOutline(hex(0xeaf4ff), 3);
@@ -227,16 +238,18 @@ void linkLabel(Painter& p, const PictureRequest& r) {
 }
 
 // speech-text WORDS: a speech bubble with a few words.
-void speechText(Painter& p, const PictureRequest& r) {
+void speechText(Painter& p, const PictureRequest& r)
+{
     drawSpeechBubble(p, 4, 4, r.width - 8, r.height - 8);
     std::string words = r.rest(0);
     double size = p.fitText(words, r.width - 40, r.height * 0.3);
     p.text(words, r.width / 2, r.height * 0.42, size, hex(0xff5a7a));
 }
 
-}  // namespace
+} // namespace
 
-void addInterfaceArt(RecipeBook& book) {
+void addInterfaceArt(RecipeBook& book)
+{
     book.add("icon-button", iconButton);
     book.add("label-button", labelButton);
     book.add("hand", hand);
@@ -249,4 +262,4 @@ void addInterfaceArt(RecipeBook& book) {
     book.add("speech-text", speechText);
 }
 
-}  // namespace assets
+} // namespace assets

@@ -21,7 +21,8 @@ struct Placement {
     double y(double designY) const { return (cy + h / 2) - designY; }
 };
 
-void bubbleDot(Painter& p, double x, double y, double r, double alpha = 0.9) {
+void bubbleDot(Painter& p, double x, double y, double r, double alpha = 0.9)
+{
     p.circle(x, y, r);
     p.fillOutline(hex(0xeaf8ff), std::fmax(1, r * 0.18), alpha);
     p.circle(x - r * 0.35, y - r * 0.35, r * 0.28);
@@ -35,17 +36,20 @@ void bubbleDot(Painter& p, double x, double y, double r, double alpha = 0.9) {
 // room from one room to the next, and the hand wash rinses in them too. The front keeps
 // above the lowest sixth of the picture, which the hand wash's colour rinse tub holds below
 // the screen's bottom edge.
-void basket(Painter& p, const PictureRequest& r) {
+void basket(Painter& p, const PictureRequest& r)
+{
     drawBasket(p, r.arg(0, "back") == "front", 0, 0, r.width, r.height);
 }
 
-void bottle(Painter& p, const PictureRequest& r) {
+void bottle(Painter& p, const PictureRequest& r)
+{
     drawBottle(p, r.arg(0, "white") == "white", 2, 2, r.width - 4, r.height - 4);
 }
 
 // powder N: the soap powder pouring from the bottle's mouth (top centre) onto a heap that
 // grows from frame 1 to frame 5.
-void powder(Painter& p, const PictureRequest& r) {
+void powder(Painter& p, const PictureRequest& r)
+{
     int n = r.intArg(0, 1);
     double w = r.width, h = r.height, cx = w / 2;
     double heap = 12 + n * 7;
@@ -82,7 +86,8 @@ void powder(Painter& p, const PictureRequest& r) {
 // tap: a wall tap with its handle, its mount kept inside the right edge of the screen (the tap
 // stands at 919.5, 50 from the edge); the spout opens at the lower left, where the water
 // stream picture hangs from.
-void tap(Painter& p, const PictureRequest& r) {
+void tap(Painter& p, const PictureRequest& r)
+{
     Rgb chrome = hex(0xc9d6e3);
     p.roundRect(58, 18, 26, 62, 10);
     p.fillOutline(chrome, 3);
@@ -114,7 +119,8 @@ void tap(Painter& p, const PictureRequest& r) {
 
 // stream N: the water falling from the spout (top right corner); 2 is the first trickle,
 // 6 the full stream splashing into the basin.
-void stream(Painter& p, const PictureRequest& r) {
+void stream(Painter& p, const PictureRequest& r)
+{
     int n = r.intArg(0, 6);
     double w = r.width, h = r.height;
     double length = (n - 1) / 5.0;
@@ -130,8 +136,10 @@ void stream(Painter& p, const PictureRequest& r) {
         double x, y;
         at(length * i / steps, x, y);
         double half = 7 - 1.5 * (double(i) / steps);
-        if (i == 0) cairo_move_to(cr, x - half, y);
-        else cairo_line_to(cr, x - half, y);
+        if (i == 0)
+            cairo_move_to(cr, x - half, y);
+        else
+            cairo_line_to(cr, x - half, y);
     }
     for (int i = steps; i >= 0; --i) {
         double x, y;
@@ -147,14 +155,14 @@ void stream(Painter& p, const PictureRequest& r) {
     if (n >= 5) {
         for (int i = 0; i < 6; ++i) {
             double a = M_PI * (1.1 + i * 0.16);
-            p.circle(ex + std::cos(a) * (14 + (i % 2) * 6), ey + std::sin(a) * 8 - 2,
-                     3 + (i % 2));
+            p.circle(ex + std::cos(a) * (14 + (i % 2) * 6), ey + std::sin(a) * 8 - 2, 3 + (i % 2));
             p.fillOutline(hex(0xbfe8ff), 1.2);
         }
     }
 }
 
-void basinWater(Painter& p, const PictureRequest& r) {
+void basinWater(Painter& p, const PictureRequest& r)
+{
     double w = r.width, h = r.height;
     p.ellipse(w / 2, h / 2, w / 2 - 3, h / 2 - 3);
     p.fillOutline(hex(0x7fd4ff), 2.5, 0.9);
@@ -164,7 +172,8 @@ void basinWater(Painter& p, const PictureRequest& r) {
     p.fill(kWhite, 0.8);
 }
 
-void sponge(Painter& p, const PictureRequest& r) {
+void sponge(Painter& p, const PictureRequest& r)
+{
     double w = r.width, h = r.height;
     p.roundRect(3, h * 0.32, w - 6, h * 0.62, 10);
     p.fillOutline(hex(0xffd93b), 3);
@@ -176,7 +185,8 @@ void sponge(Painter& p, const PictureRequest& r) {
     }
 }
 
-void lather(Painter& p, const PictureRequest& r) {
+void lather(Painter& p, const PictureRequest& r)
+{
     int v = r.intArg(0, 1);
     double w = r.width, h = r.height;
     for (int i = 0; i < 26; ++i) {
@@ -198,7 +208,8 @@ void lather(Painter& p, const PictureRequest& r) {
 // garment lies between the lower hand (back layer, palm up) and the upper hand (front layer,
 // fingers curled over it), near (207, 124) of the back picture. The lower hand ends above
 // the basin's water (which is drawn over it) until the rub dips it in.
-void hands(Painter& p, const PictureRequest& r) {
+void hands(Painter& p, const PictureRequest& r)
+{
     bool front = r.arg(0, "back") == "front";
     Rgb skin = hex(0xf7c9a0), sleeve = hex(0xff8fab);
     auto hand = [&](double top, bool curlDown) {
@@ -236,7 +247,8 @@ void hands(Painter& p, const PictureRequest& r) {
 
 // ---- washing machine -----------------------------------------------------------------------
 
-void valve(Painter& p, const PictureRequest& r) {
+void valve(Painter& p, const PictureRequest& r)
+{
     double c = r.width / 2, rad = r.width / 2 - 4;
     p.circle(c, c, rad);
     p.fillOutline(hex(0xff5a5f), 3.5);
@@ -245,14 +257,14 @@ void valve(Painter& p, const PictureRequest& r) {
     for (int i = 0; i < 4; ++i) {
         double a = i * M_PI / 2 + M_PI / 4;
         p.line(c, c, c + std::cos(a) * rad * 0.9, c + std::sin(a) * rad * 0.9, 9, kInk);
-        p.line(c, c, c + std::cos(a) * rad * 0.9, c + std::sin(a) * rad * 0.9, 5,
-               hex(0xff5a5f));
+        p.line(c, c, c + std::cos(a) * rad * 0.9, c + std::sin(a) * rad * 0.9, 5, hex(0xff5a5f));
     }
     p.circle(c, c, rad * 0.26);
     p.fillOutline(hex(0xc9d6e3), 3);
 }
 
-void tray(Painter& p, const PictureRequest& r) {
+void tray(Painter& p, const PictureRequest& r)
+{
     double w = r.width, h = r.height;
     p.roundRect(3, 3, w - 6, h - 6, 10);
     p.fillOutline(hex(0xe6eef7), 3);
@@ -264,7 +276,8 @@ void tray(Painter& p, const PictureRequest& r) {
     p.fill(hex(0xff8fab));
 }
 
-void knob(Painter& p, const PictureRequest& r) {
+void knob(Painter& p, const PictureRequest& r)
+{
     double c = r.width / 2;
     p.circle(c, c, c - 3);
     p.fillOutline(hex(0xffd93b), 3);
@@ -275,7 +288,8 @@ void knob(Painter& p, const PictureRequest& r) {
 
 // drum-water: the water in the drum. It rises in the drum window a little off its centre, so
 // it keeps inside the door's seal.
-void drumWater(Painter& p, const PictureRequest& r) {
+void drumWater(Painter& p, const PictureRequest& r)
+{
     double c = r.width / 2, rad = r.width / 2 - 8;
     cairo_t* cr = p.cr();
     p.save();
@@ -297,7 +311,8 @@ void drumWater(Painter& p, const PictureRequest& r) {
     p.restore();
 }
 
-void clock(Painter& p, const PictureRequest& r) {
+void clock(Painter& p, const PictureRequest& r)
+{
     double c = r.width / 2;
     p.circle(c, c, c - 3);
     p.fillOutline(hex(0x7fd0ff), 3.5);
@@ -306,8 +321,8 @@ void clock(Painter& p, const PictureRequest& r) {
     for (int i = 0; i < 12; ++i) {
         double a = i * M_PI / 6;
         double r0 = c - 18, r1 = c - 14;
-        p.line(c + std::cos(a) * r0, c + std::sin(a) * r0, c + std::cos(a) * r1,
-               c + std::sin(a) * r1, i % 3 ? 2 : 4, kInk);
+        p.line(c + std::cos(a) * r0, c + std::sin(a) * r0, c + std::cos(a) * r1, c + std::sin(a) * r1, i % 3 ? 2 : 4,
+               kInk);
     }
     p.line(c, c, c, c - 24, 4, kInk);
     p.line(c, c, c + 16, c + 6, 4, hex(0xff5a5f));
@@ -317,7 +332,8 @@ void clock(Painter& p, const PictureRequest& r) {
 
 // porthole: the machine door, hinged at its left edge (the sprite's anchor) with the handle
 // on the right; translucent glass in the middle.
-void porthole(Painter& p, const PictureRequest& r) {
+void porthole(Painter& p, const PictureRequest& r)
+{
     double c = r.width / 2, rad = r.width / 2 - 4;
     cairo_t* cr = p.cr();
     p.roundRect(0, c - 22, 22, 44, 6);
@@ -338,17 +354,18 @@ void porthole(Painter& p, const PictureRequest& r) {
     p.fillOutline(hex(0x9fb2c6), 3);
 }
 
-void machine(Painter& p, const PictureRequest& r) {
+void machine(Painter& p, const PictureRequest& r)
+{
     // The drum window sits where the door closes, design (465, 181); the machine is drawn
     // centred at (468, 220).
     Placement at{468, 220, double(r.width), double(r.height)};
-    drawWashingMachine(p, 10, 14, r.width - 20, r.height - 20, at.x(465), at.y(181), 100,
-                       DrumLook::Empty);
+    drawWashingMachine(p, 10, 14, r.width - 20, r.height - 20, at.x(465), at.y(181), 100, DrumLook::Empty);
 }
 
 // ---- the drive -----------------------------------------------------------------------------
 
-void drawCar(Painter& p, bool withTyres) {
+void drawCar(Painter& p, bool withTyres)
+{
     // Body in a 460 x 210 box; wheel arches centred at (69, 185) and (391, 185).
     cairo_t* cr = p.cr();
     Rgb paint = hex(0xff5a7a);
@@ -418,7 +435,8 @@ void drawCar(Painter& p, bool withTyres) {
     }
 }
 
-void car(Painter& p, const PictureRequest& r) {
+void car(Painter& p, const PictureRequest& r)
+{
     bool whole = r.arg(0, "body") == "whole";
     if (whole) {
         p.ellipse(230, 238, 210, 12);
@@ -427,7 +445,8 @@ void car(Painter& p, const PictureRequest& r) {
     drawCar(p, whole);
 }
 
-void tyre(Painter& p, const PictureRequest& r) {
+void tyre(Painter& p, const PictureRequest& r)
+{
     double c = r.width / 2;
     p.circle(c, c, c - 3);
     p.fillOutline(hex(0x3b3551), 4);
@@ -449,7 +468,8 @@ void tyre(Painter& p, const PictureRequest& r) {
 // cart back|front: the shopping cart at (648, 133). Bought things land in its basket between
 // the two halves (near 560-635, 110-145, 100 x 105 each), so the basket is deep and wide enough
 // to hold them: it spans x 2-200 of the picture, from its rim 88 from the top down to 182.
-void cart(Painter& p, const PictureRequest& r) {
+void cart(Painter& p, const PictureRequest& r)
+{
     bool front = r.arg(0, "back") == "front";
     Rgb metal = hex(0x4fa3ff);
     if (!front) {
@@ -483,7 +503,8 @@ void cart(Painter& p, const PictureRequest& r) {
     p.fillOutline(metal, 3.5);
 }
 
-void switchPlate(Painter& p, const PictureRequest& r) {
+void switchPlate(Painter& p, const PictureRequest& r)
+{
     p.roundRect(4, 4, r.width - 8, r.height - 8, 14);
     p.fillOutline(kWhite, 3.5);
     p.roundRect(18, 26, r.width - 36, r.height - 52, 8);
@@ -494,7 +515,8 @@ void switchPlate(Painter& p, const PictureRequest& r) {
     p.fill(hex(0x9fb2c6));
 }
 
-void switchKnob(Painter& p, const PictureRequest& r) {
+void switchKnob(Painter& p, const PictureRequest& r)
+{
     bool on = r.arg(0, "off") == "on";
     double w = r.width, h = r.height;
     if (on) {
@@ -508,7 +530,8 @@ void switchKnob(Painter& p, const PictureRequest& r) {
 }
 
 // lamps shades|glow: two lamps hanging from the ceiling above the shelves.
-void lamps(Painter& p, const PictureRequest& r) {
+void lamps(Painter& p, const PictureRequest& r)
+{
     bool glow = r.arg(0, "shades") == "glow";
     Placement at{483, 563.5, double(r.width), double(r.height)};
     for (double dx : {260.0, 706.0}) {
@@ -534,7 +557,8 @@ void lamps(Painter& p, const PictureRequest& r) {
 
 // shelf: the shop's shelves at (478.5, 361). Open at the back: the things stand behind it
 // (drawn under it), so only the frame and the boards are painted.
-void shelf(Painter& p, const PictureRequest& r) {
+void shelf(Painter& p, const PictureRequest& r)
+{
     Placement at{478.5, 361, double(r.width), double(r.height)};
     Rgb wood = hex(0xf2b36b), dark = hex(0xd98b45);
     double w = r.width;
@@ -553,8 +577,7 @@ void shelf(Painter& p, const PictureRequest& r) {
     // The hooks the clothes hang from, each over the top centre of its thing's picture (the
     // things stand at (262.5, 416.5), (367.5, 409), (588, 404.5), (483, 287.5) and
     // (256.5, 289), 105 tall).
-    const double hooks[][2] = {{262.5, 416.5}, {367.5, 409}, {588, 404.5}, {483, 287.5},
-                               {256.5, 289}};
+    const double hooks[][2] = {{262.5, 416.5}, {367.5, 409}, {588, 404.5}, {483, 287.5}, {256.5, 289}};
     for (const auto& k : hooks) {
         double hx = at.x(k[0]), hy = at.y(k[1] + 52.5 - 4);
         p.roundRect(hx - 3, hy - 12, 6, 12, 2);
@@ -568,7 +591,8 @@ void shelf(Painter& p, const PictureRequest& r) {
     p.text("BABY SHOP", w / 2, 11, 13, kWhite);
 }
 
-void darkness(Painter& p, const PictureRequest& r) {
+void darkness(Painter& p, const PictureRequest& r)
+{
     p.roundRect(2, 2, r.width - 4, r.height - 4, 40);
     p.fill(hex(0x1b1d3a), 0.86);
     for (int i = 0; i < 7; ++i) {
@@ -578,7 +602,8 @@ void darkness(Painter& p, const PictureRequest& r) {
 }
 
 // shop-light 1|2|3: light laid over the whole shop: beams, sparkles, a warm glow.
-void shopLight(Painter& p, const PictureRequest& r) {
+void shopLight(Painter& p, const PictureRequest& r)
+{
     int v = r.intArg(0, 1);
     cairo_t* cr = p.cr();
     if (v == 1) {
@@ -612,7 +637,8 @@ void shopLight(Painter& p, const PictureRequest& r) {
 
 // ---- the house -----------------------------------------------------------------------------
 
-void doorLeaf(Painter& p, const PictureRequest& r) {
+void doorLeaf(Painter& p, const PictureRequest& r)
+{
     bool right = r.arg(0, "right") == "right";
     double w = r.width, h = r.height;
     p.roundRect(4, 4, w - 8, h - 8, 10);
@@ -629,7 +655,8 @@ void doorLeaf(Painter& p, const PictureRequest& r) {
     p.fillOutline(hex(0xffd93b), 3);
 }
 
-void lock(Painter& p, const PictureRequest& r) {
+void lock(Painter& p, const PictureRequest& r)
+{
     double w = r.width, h = r.height;
     cairo_t* cr = p.cr();
     cairo_new_path(cr);
@@ -646,7 +673,8 @@ void lock(Painter& p, const PictureRequest& r) {
     p.fill(kInk);
 }
 
-void bag(Painter& p, const PictureRequest& r) {
+void bag(Painter& p, const PictureRequest& r)
+{
     bool open = r.arg(0, "closed") == "open";
     double w = r.width, h = r.height;
     cairo_t* cr = p.cr();
@@ -674,12 +702,12 @@ void bag(Painter& p, const PictureRequest& r) {
     p.fill(kWhite, 0.9);
 }
 
-void twinkle(Painter& p, const PictureRequest& r) {
+void twinkle(Painter& p, const PictureRequest& r)
+{
     static const struct {
         const char* name;
         uint32_t c;
-    } colours[] = {{"yellow", 0xffd93b}, {"pink", 0xff7eb6}, {"blue", 0x5ab8ff},
-                   {"green", 0x5cd67a}};
+    } colours[] = {{"yellow", 0xffd93b}, {"pink", 0xff7eb6}, {"blue", 0x5ab8ff}, {"green", 0x5cd67a}};
     uint32_t c = 0xffd93b;
     for (const auto& k : colours) {
         if (r.arg(0, "yellow") == k.name) c = k.c;
@@ -697,7 +725,8 @@ void twinkle(Painter& p, const PictureRequest& r) {
 
 // Where garment (number) is held on a washing line, in design units, when it hangs at
 // (cx, cy) at design scale `scale` as a 90 x 90 picture drawn by the garment recipe.
-void pegPoints(int number, double cx, double cy, double scale, double xs[2], double ys[2]) {
+void pegPoints(int number, double cx, double cy, double scale, double xs[2], double ys[2])
+{
     const double picture = 90, margin = 3, box = picture - 2 * margin;
     GarmentHang hang = garmentHang(number);
     for (int i = 0; i < 2; ++i) {
@@ -707,7 +736,8 @@ void pegPoints(int number, double cx, double cy, double scale, double xs[2], dou
 }
 
 // A smooth path through the points (Catmull-Rom, as cubic curves).
-void smoothThrough(cairo_t* cr, const std::vector<std::array<double, 2>>& pts) {
+void smoothThrough(cairo_t* cr, const std::vector<std::array<double, 2>>& pts)
+{
     cairo_new_path(cr);
     cairo_move_to(cr, pts[0][0], pts[0][1]);
     for (size_t i = 0; i + 1 < pts.size(); ++i) {
@@ -715,19 +745,19 @@ void smoothThrough(cairo_t* cr, const std::vector<std::array<double, 2>>& pts) {
         const auto& p1 = pts[i];
         const auto& p2 = pts[i + 1];
         const auto& p3 = pts[i + 2 < pts.size() ? i + 2 : i + 1];
-        cairo_curve_to(cr, p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6,
-                       p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6, p2[0], p2[1]);
+        cairo_curve_to(cr, p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6, p2[0] - (p3[0] - p1[0]) / 6,
+                       p2[1] - (p3[1] - p1[1]) / 6, p2[0], p2[1]);
     }
 }
 
 // lines: two washing lines between two poles, the whites on the upper one and the colours on
 // the lower. Each rope runs through the pegs of the garments at the places where the drying
 // line hangs them (scale 0.8), so every garment hangs from its own two pegs.
-void lines(Painter& p, const PictureRequest& r) {
+void lines(Painter& p, const PictureRequest& r)
+{
     Placement at{475.5, 356.7, double(r.width), double(r.height)};
-    const double places[10][2] = {{114.5, 414.5}, {326, 381},     {514, 362.5}, {723, 359},
-                                  {837, 417.5},   {127.5, 258.5}, {315, 207},   {508.5, 184.5},
-                                  {690, 197},     {834, 255}};
+    const double places[10][2] = {{114.5, 414.5}, {326, 381}, {514, 362.5},   {723, 359}, {837, 417.5},
+                                  {127.5, 258.5}, {315, 207}, {508.5, 184.5}, {690, 197}, {834, 255}};
     const double poleLeft = 52, poleRight = 900, poleTop = 520;
     Rgb wood = hex(0xc98b4e);
     for (double px : {poleLeft, poleRight}) {
@@ -775,7 +805,8 @@ void lines(Painter& p, const PictureRequest& r) {
 }
 
 // iron: pointing left; the sprite's anchor (0.1, 0.5) sits near the tip.
-void iron(Painter& p, const PictureRequest& r) {
+void iron(Painter& p, const PictureRequest& r)
+{
     double w = r.width, h = r.height;
     cairo_t* cr = p.cr();
     cairo_new_path(cr);
@@ -804,7 +835,8 @@ void iron(Painter& p, const PictureRequest& r) {
 // on it at one and a half times its size (most at 444, 95.5, the first a little lower and
 // hanging over the front edge, the third higher, while the board stands at 504, 100), its
 // crossed legs and feet showing below it on the floor.
-void ironingBoard(Painter& p, const PictureRequest& r) {
+void ironingBoard(Painter& p, const PictureRequest& r)
+{
     double w = r.width;
     cairo_t* cr = p.cr();
     Rgb metal = hex(0xc9d6e3);
@@ -844,7 +876,8 @@ void ironingBoard(Painter& p, const PictureRequest& r) {
     p.shine(8, 6, w - 16, 118, 0.3);
 }
 
-void hanger(Painter& p, const PictureRequest& r) {
+void hanger(Painter& p, const PictureRequest& r)
+{
     // The hook at the top goes round its wardrobe's rail; the bar lies along the bottom edge,
     // where the garment hung on the hanger meets it.
     double w = r.width, h = r.height;
@@ -869,9 +902,10 @@ void hanger(Painter& p, const PictureRequest& r) {
     p.outline(4, hex(0xffb03b));
 }
 
-}  // namespace
+} // namespace
 
-void drawBasket(Painter& p, bool front, double x, double y, double w, double h) {
+void drawBasket(Painter& p, bool front, double x, double y, double w, double h)
+{
     Rgb body = hex(0xc3a6f5), inside = mix(body, kInk, 0.38), lip = mix(body, kWhite, 0.45);
     cairo_t* cr = p.cr();
     auto X = [&](double f) { return x + w * f; };
@@ -946,7 +980,8 @@ void drawBasket(Painter& p, bool front, double x, double y, double w, double h) 
     }
 }
 
-void drawBottle(Painter& p, bool white, double x, double y, double w, double h) {
+void drawBottle(Painter& p, bool white, double x, double y, double w, double h)
+{
     Rgb body = white ? hex(0xffffff) : hex(0xff9a2e);
     Rgb cap = white ? hex(0x4fa3ff) : hex(0x9b5de5);
     p.roundRect(x + w * 0.3, y, w * 0.4, h * 0.16, 5);
@@ -973,8 +1008,9 @@ void drawBottle(Painter& p, bool white, double x, double y, double w, double h) 
     p.shine(x + 2, y + h * 0.22, w - 4, h * 0.5);
 }
 
-void drawWashingMachine(Painter& p, double x, double y, double w, double h, double doorCx,
-                        double doorCy, double doorR, DrumLook drum) {
+void drawWashingMachine(Painter& p, double x, double y, double w, double h, double doorCx, double doorCy, double doorR,
+                        DrumLook drum)
+{
     const bool hole = drum == DrumLook::Hole;
     cairo_t* cr = p.cr();
     Rgb body = hex(0xf4f8ff), panel = hex(0x8fd3ff);
@@ -1012,10 +1048,10 @@ void drawWashingMachine(Painter& p, double x, double y, double w, double h, doub
         p.circle(doorCx, doorCy, doorR * 0.78);
         p.fillOutline(hex(0x3a6ea5), 3.5);
         // Clothes tumbling behind the glass.
-        drawGarment(p, 6, GarmentState::Plain, doorCx - doorR * 0.6, doorCy - doorR * 0.55,
-                    doorR * 0.7, doorR * 0.7, 3);
-        drawGarment(p, 1, GarmentState::Plain, doorCx - doorR * 0.05, doorCy - doorR * 0.2,
-                    doorR * 0.65, doorR * 0.65, 3);
+        drawGarment(p, 6, GarmentState::Plain, doorCx - doorR * 0.6, doorCy - doorR * 0.55, doorR * 0.7, doorR * 0.7,
+                    3);
+        drawGarment(p, 1, GarmentState::Plain, doorCx - doorR * 0.05, doorCy - doorR * 0.2, doorR * 0.65, doorR * 0.65,
+                    3);
         p.circle(doorCx, doorCy, doorR * 0.78);
         p.fill(hex(0xbfe8ff), 0.3);
         cairo_new_path(cr);
@@ -1067,7 +1103,8 @@ void drawWashingMachine(Painter& p, double x, double y, double w, double h, doub
     p.shine(x, y + h * 0.2, w * 0.5, h * 0.5, 0.4);
 }
 
-void addObjectArt(RecipeBook& book) {
+void addObjectArt(RecipeBook& book)
+{
     book.add("basket", basket);
     book.add("bottle", bottle);
     book.add("powder", powder);
@@ -1103,4 +1140,4 @@ void addObjectArt(RecipeBook& book) {
     book.add("hanger", hanger);
 }
 
-}  // namespace assets
+} // namespace assets

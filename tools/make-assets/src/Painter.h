@@ -63,4 +63,4 @@ private:
 // The outline colour used everywhere.
 extern const Rgb kInk;
 
-}  // namespace assets
+} // namespace assets

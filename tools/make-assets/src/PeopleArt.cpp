@@ -17,12 +17,14 @@ struct PersonLook {
 };
 
 // A limb as a thick rounded line with an ink edge.
-void limb(Painter& p, double x0, double y0, double x1, double y1, double width, Rgb c) {
+void limb(Painter& p, double x0, double y0, double x1, double y1, double width, Rgb c)
+{
     p.line(x0, y0, x1, y1, width + 4, kInk);
     p.line(x0, y0, x1, y1, width, c);
 }
 
-void shoppingBag(Painter& p, double cx, double top, double w, double h, Rgb c) {
+void shoppingBag(Painter& p, double cx, double top, double w, double h, Rgb c)
+{
     p.roundRect(cx - w / 2, top + h * 0.22, w, h * 0.78, 4);
     p.fillOutline(c, 3);
     cairo_t* cr = p.cr();
@@ -34,7 +36,8 @@ void shoppingBag(Painter& p, double cx, double top, double w, double h, Rgb c) {
 }
 
 // Draws a person in a 100 x 200 box. step swings legs and arms for the walking frames.
-void person(Painter& p, const std::string& pose, int step, const PersonLook& look) {
+void person(Painter& p, const std::string& pose, int step, const PersonLook& look)
+{
     bool walking = pose == "walk" || pose == "carry";
     double swing = walking ? std::sin(step * 2 * M_PI / 5) * 16 : 0;
     auto legEnd = [&](double hipX, double deg) {
@@ -98,31 +101,42 @@ void person(Painter& p, const std::string& pose, int step, const PersonLook& loo
     // Arms in front.
     limb(p, left.x0, left.y0, left.x1, left.y1, 8, kSkin);
     limb(p, right.x0, right.y0, right.x1, right.y1, 8, kSkin);
-    p.circle(left.x1, left.y1, 5.5); p.fillOutline(kSkin, 2.5);
-    p.circle(right.x1, right.y1, 5.5); p.fillOutline(kSkin, 2.5);
+    p.circle(left.x1, left.y1, 5.5);
+    p.fillOutline(kSkin, 2.5);
+    p.circle(right.x1, right.y1, 5.5);
+    p.fillOutline(kSkin, 2.5);
     if (pose == "stand" || pose == "walk") {
         shoppingBag(p, left.x1, left.y1 - 2, 24, 34, hex(0xffb03b));
         shoppingBag(p, right.x1, right.y1 - 2, 24, 34, hex(0x4fc3f7));
     }
     if (pose == "carry") {
         shoppingBag(p, 50, 82, 40, 46, hex(0xff7eb6));
-        p.circle(left.x1, left.y1, 5.5); p.fillOutline(kSkin, 2.5);
-        p.circle(right.x1, right.y1, 5.5); p.fillOutline(kSkin, 2.5);
+        p.circle(left.x1, left.y1, 5.5);
+        p.fillOutline(kSkin, 2.5);
+        p.circle(right.x1, right.y1, 5.5);
+        p.fillOutline(kSkin, 2.5);
     }
     // Neck and head.
     p.roundRect(45, 50, 10, 16, 4);
     p.fillOutline(kSkin, 2.5);
-    p.circle(50, 14, 10); p.fillOutline(look.hair, 3);  // bun
-    p.ellipse(50, 36, 22, 22); p.fillOutline(look.hair, 3);
-    p.ellipse(50, 40, 17, 17); p.fill(kSkin);
+    p.circle(50, 14, 10);
+    p.fillOutline(look.hair, 3); // bun
+    p.ellipse(50, 36, 22, 22);
+    p.fillOutline(look.hair, 3);
+    p.ellipse(50, 40, 17, 17);
+    p.fill(kSkin);
     cairo_new_path(cr);
     cairo_arc(cr, 50, 30, 18, M_PI, 2 * M_PI);
     cairo_close_path(cr);
     p.fill(look.hair);
-    p.circle(43, 40, 2.6); p.fill(kInk);
-    p.circle(57, 40, 2.6); p.fill(kInk);
-    p.circle(39, 46, 3.5); p.fill(hex(0xff8fa3), 0.7);
-    p.circle(61, 46, 3.5); p.fill(hex(0xff8fa3), 0.7);
+    p.circle(43, 40, 2.6);
+    p.fill(kInk);
+    p.circle(57, 40, 2.6);
+    p.fill(kInk);
+    p.circle(39, 46, 3.5);
+    p.fill(hex(0xff8fa3), 0.7);
+    p.circle(61, 46, 3.5);
+    p.fill(hex(0xff8fa3), 0.7);
     cairo_new_path(cr);
     if (pose == "talk") {
         p.ellipse(50, 49, 4, 3.5);
@@ -133,8 +147,9 @@ void person(Painter& p, const std::string& pose, int step, const PersonLook& loo
     }
 }
 
-void drawPerson(Painter& p, const std::string& pose, int step, double x, double y, double w,
-                double h, const PersonLook& look) {
+void drawPerson(Painter& p, const std::string& pose, int step, double x, double y, double w, double h,
+                const PersonLook& look)
+{
     double s = std::fmin(w / 100, h / 200);
     p.save();
     p.translate(x + (w - 100 * s) / 2, y + (h - 200 * s));
@@ -144,31 +159,33 @@ void drawPerson(Painter& p, const std::string& pose, int step, double x, double 
 }
 
 // mother POSE [STEP]
-void mother(Painter& p, const PictureRequest& r) {
+void mother(Painter& p, const PictureRequest& r)
+{
     drawMother(p, r.arg(0, "stand"), r.intArg(1, 0), 2, 2, r.width - 4, r.height - 4);
 }
 
 // assistant: the shop assistant at the right edge, waving towards the shelves.
-void assistant(Painter& p, const PictureRequest& r) {
+void assistant(Painter& p, const PictureRequest& r)
+{
     p.save();
     // Mirror so that she faces the shop (left).
     p.translate(r.width, 0);
     p.scale(-1, 1);
-    drawPerson(p, "wave", 0, 2, 2, r.width - 4, r.height - 4,
-               {hex(0xff6f91), hex(0x3b2a20), true});
+    drawPerson(p, "wave", 0, 2, 2, r.width - 4, r.height - 4, {hex(0xff6f91), hex(0x3b2a20), true});
     p.restore();
 }
 
-}  // namespace
+} // namespace
 
-void drawMother(Painter& p, const std::string& pose, int step, double x, double y, double w,
-                double h) {
+void drawMother(Painter& p, const std::string& pose, int step, double x, double y, double w, double h)
+{
     drawPerson(p, pose, step, x, y, w, h, {hex(0x2ec4b6), hex(0x8a4b2a), false});
 }
 
-void addPeopleArt(RecipeBook& book) {
+void addPeopleArt(RecipeBook& book)
+{
     book.add("mother", mother);
     book.add("assistant", assistant);
 }
 
-}  // namespace assets
+} // namespace assets

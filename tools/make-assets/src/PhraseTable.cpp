@@ -12,20 +12,23 @@ namespace {
 constexpr double kLongestLeadIn = 5.0;
 
 // Seconds written as digits with at most one decimal point; false for anything else.
-bool readSeconds(const std::string& text, double& seconds) {
+bool readSeconds(const std::string& text, double& seconds)
+{
     if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) return false;
     char* end = nullptr;
     seconds = std::strtod(text.c_str(), &end);
     return end == text.c_str() + text.size() && seconds >= 0 && seconds <= kLongestLeadIn;
 }
 
-}  // namespace
+} // namespace
 
-bool PhraseTable::load(const std::string& file) {
+bool PhraseTable::load(const std::string& file)
+{
     return loadTableFile(file, error_, [this](const std::string& text) { return parse(text); });
 }
 
-bool PhraseTable::parse(const std::string& text) {
+bool PhraseTable::parse(const std::string& text)
+{
     phrases_.clear();
     leadIns_.clear();
     error_.clear();
@@ -55,14 +58,16 @@ bool PhraseTable::parse(const std::string& text) {
     return true;
 }
 
-std::string PhraseTable::find(const std::string& path) const {
+std::string PhraseTable::find(const std::string& path) const
+{
     auto it = phrases_.find(path);
     return it == phrases_.end() ? std::string() : it->second;
 }
 
-double PhraseTable::leadIn(const std::string& path) const {
+double PhraseTable::leadIn(const std::string& path) const
+{
     auto it = leadIns_.find(path);
     return it == leadIns_.end() ? 0.0 : it->second;
 }
 
-}  // namespace assets
+} // namespace assets

@@ -13,7 +13,8 @@ namespace assets {
 
 namespace {
 
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length)
+{
     auto* out = static_cast<std::vector<unsigned char>*>(closure);
     out->insert(out->end(), data, data + length);
     return CAIRO_STATUS_SUCCESS;
@@ -22,7 +23,8 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
 // cairo's PNG stored again with its rows unfiltered and packed at a low deflate level, which the
 // game reads in a fraction of the time: the very same pixels, RGB where cairo found every one
 // opaque and RGBA elsewhere.
-bool writeForQuickReading(cairo_surface_t* surface, const std::string& file, std::string& error) {
+bool writeForQuickReading(cairo_surface_t* surface, const std::string& file, std::string& error)
+{
     std::vector<unsigned char> drawn;
     cairo_status_t encoded = cairo_surface_write_to_png_stream(surface, appendBytes, &drawn);
     if (encoded != CAIRO_STATUS_SUCCESS) {
@@ -53,10 +55,10 @@ bool writeForQuickReading(cairo_surface_t* surface, const std::string& file, std
     return true;
 }
 
-}  // namespace
+} // namespace
 
-bool PictureRenderer::render(const AssetEntry& entry, const std::string& file,
-                             std::string& error) {
+bool PictureRenderer::render(const AssetEntry& entry, const std::string& file, std::string& error)
+{
     PictureRequest request;
     request.path = entry.path;
     request.width = entry.width;
@@ -70,8 +72,7 @@ bool PictureRenderer::render(const AssetEntry& entry, const std::string& file,
         error = entry.path + ": no picture recipe named '" + name + "'";
         return false;
     }
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, entry.width, entry.height);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, entry.width, entry.height);
     cairo_t* cr = cairo_create(surface);
     {
         Painter painter(cr);
@@ -90,4 +91,4 @@ bool PictureRenderer::render(const AssetEntry& entry, const std::string& file,
     return written;
 }
 
-}  // namespace assets
+} // namespace assets

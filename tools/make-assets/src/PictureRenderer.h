@@ -14,4 +14,4 @@ public:
     static bool render(const AssetEntry& entry, const std::string& file, std::string& error);
 };
 
-}  // namespace assets
+} // namespace assets

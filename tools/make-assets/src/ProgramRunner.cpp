@@ -13,7 +13,8 @@ extern char** environ;
 namespace assets {
 
 bool ProgramRunner::run(const std::vector<std::string>& argv, std::string& error, Capture capture,
-                        std::string* captured) {
+                        std::string* captured)
+{
     if (argv.empty()) {
         error = "no program to run";
         return false;
@@ -52,9 +53,12 @@ bool ProgramRunner::run(const std::vector<std::string>& argv, std::string& error
         char buffer[4096];
         for (;;) {
             ssize_t n = read(pipeEnds[0], buffer, sizeof buffer);
-            if (n > 0) text.append(buffer, size_t(n));
-            else if (n < 0 && errno == EINTR) continue;
-            else break;
+            if (n > 0)
+                text.append(buffer, size_t(n));
+            else if (n < 0 && errno == EINTR)
+                continue;
+            else
+                break;
         }
         close(pipeEnds[0]);
         if (captured) *captured = text;
@@ -73,4 +77,4 @@ bool ProgramRunner::run(const std::vector<std::string>& argv, std::string& error
     return true;
 }
 
-}  // namespace assets
+} // namespace assets

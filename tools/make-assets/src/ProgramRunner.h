@@ -16,8 +16,8 @@ public:
     // Runs argv[0] (looked up on PATH) to its end. True when it exited with status 0. With a
     // capture, the chosen stream's text is put in captured; the other streams are inherited.
     // On failure error names the program, or the whole command when it ran but failed.
-    static bool run(const std::vector<std::string>& argv, std::string& error,
-                    Capture capture = Capture::None, std::string* captured = nullptr);
+    static bool run(const std::vector<std::string>& argv, std::string& error, Capture capture = Capture::None,
+                    std::string* captured = nullptr);
 };
 
-}  // namespace assets
+} // namespace assets

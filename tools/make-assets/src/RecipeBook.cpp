@@ -4,15 +4,18 @@
 
 namespace assets {
 
-const std::string& PictureRequest::arg(size_t i, const std::string& fallback) const {
+const std::string& PictureRequest::arg(size_t i, const std::string& fallback) const
+{
     return i < args.size() ? args[i] : fallback;
 }
 
-int PictureRequest::intArg(size_t i, int fallback) const {
+int PictureRequest::intArg(size_t i, int fallback) const
+{
     return i < args.size() ? std::atoi(args[i].c_str()) : fallback;
 }
 
-std::string PictureRequest::rest(size_t i) const {
+std::string PictureRequest::rest(size_t i) const
+{
     std::string s;
     for (; i < args.size(); ++i) {
         if (!s.empty()) s += ' ';
@@ -21,7 +24,8 @@ std::string PictureRequest::rest(size_t i) const {
     return s;
 }
 
-const RecipeBook& RecipeBook::standard() {
+const RecipeBook& RecipeBook::standard()
+{
     static const RecipeBook book = [] {
         RecipeBook b;
         addGarmentArt(b);
@@ -36,9 +40,10 @@ const RecipeBook& RecipeBook::standard() {
     return book;
 }
 
-PictureRecipe RecipeBook::find(const std::string& name) const {
+PictureRecipe RecipeBook::find(const std::string& name) const
+{
     auto it = recipes_.find(name);
     return it == recipes_.end() ? nullptr : it->second;
 }
 
-}  // namespace assets
+} // namespace assets

@@ -13,7 +13,7 @@ struct PictureRequest {
     std::string path;
     int width = 0;
     int height = 0;
-    std::vector<std::string> args;  // the recipe's words after its name
+    std::vector<std::string> args; // the recipe's words after its name
 
     // Word i, or fallback when there are fewer words.
     const std::string& arg(size_t i, const std::string& fallback) const;
@@ -46,4 +46,4 @@ void addInterfaceArt(RecipeBook& book);
 void addIconArt(RecipeBook& book);
 void addGateArt(RecipeBook& book);
 
-}  // namespace assets
+} // namespace assets

@@ -15,12 +15,14 @@ const double kH = 640;
 // Design y (up) to image y (down) for a 960 x 640 background.
 double Y(double designY) { return kH - designY; }
 
-void rect(Painter& p, double x, double y, double w, double h) {
+void rect(Painter& p, double x, double y, double w, double h)
+{
     cairo_new_path(p.cr());
     cairo_rectangle(p.cr(), x, y, w, h);
 }
 
-void wallAndFloor(Painter& p, Rgb wall, Rgb wallDots, double floorTop, Rgb floor, Rgb floorLine) {
+void wallAndFloor(Painter& p, Rgb wall, Rgb wallDots, double floorTop, Rgb floor, Rgb floorLine)
+{
     rect(p, 0, 0, 960, Y(floorTop));
     p.fill(wall);
     for (int row = 0; row * 48 < Y(floorTop); ++row) {
@@ -40,7 +42,8 @@ void wallAndFloor(Painter& p, Rgb wall, Rgb wallDots, double floorTop, Rgb floor
     p.fill(kWhite, 0.85);
 }
 
-void hill(Painter& p, double baseY, double amplitude, double period, double phase, Rgb c) {
+void hill(Painter& p, double baseY, double amplitude, double period, double phase, Rgb c)
+{
     cairo_t* cr = p.cr();
     cairo_new_path(cr);
     cairo_move_to(cr, 0, kH);
@@ -52,7 +55,8 @@ void hill(Painter& p, double baseY, double amplitude, double period, double phas
     p.fillOutline(c, 4);
 }
 
-void window(Painter& p, double x, double y, double w, double h) {
+void window(Painter& p, double x, double y, double w, double h)
+{
     p.roundRect(x, y, w, h, 14);
     p.fillOutline(hex(0xffffff), 5);
     p.roundRect(x + 12, y + 12, w - 24, h - 24, 8);
@@ -69,7 +73,8 @@ void window(Painter& p, double x, double y, double w, double h) {
     p.outline(3, kInk);
 }
 
-void bunting(Painter& p, double y, double sag) {
+void bunting(Painter& p, double y, double sag)
+{
     cairo_t* cr = p.cr();
     const uint32_t flags[] = {0xff7eb6, 0xffd93b, 0x5ab8ff, 0x5cd67a, 0xb48cff};
     cairo_new_path(cr);
@@ -91,7 +96,8 @@ void bunting(Painter& p, double y, double sag) {
 // edge; they show only when a banner's room squeezes the scene, and then belong to the
 // banner, not to the sky (in the living room they would be sky above the wall), so they stay
 // clear.
-void sky(Painter& p, const PictureRequest& r) {
+void sky(Painter& p, const PictureRequest& r)
+{
     const double top = 409 + r.height / 2.0 - 640;
     rect(p, 0, top, r.width, r.height - top);
     p.fillVertical(top, hex(0x5cc3ff), r.height, hex(0xd9f3ff));
@@ -100,7 +106,8 @@ void sky(Painter& p, const PictureRequest& r) {
     drawCloud(p, 860, 210, 0.7);
 }
 
-void rays(Painter& p, const PictureRequest& r) {
+void rays(Painter& p, const PictureRequest& r)
+{
     double c = r.width / 2, rad = r.width / 2;
     cairo_t* cr = p.cr();
     cairo_pattern_t* g = cairo_pattern_create_radial(c, c, 0, c, c, rad);
@@ -119,7 +126,8 @@ void rays(Painter& p, const PictureRequest& r) {
     cairo_pattern_destroy(g);
 }
 
-void night(Painter& p, const PictureRequest& r) {
+void night(Painter& p, const PictureRequest& r)
+{
     rect(p, 0, 0, r.width, r.height);
     p.fillVertical(0, hex(0x141a4a), r.height, hex(0x2a2f6e), 0.55);
     // A crescent moon: the full disc less a disc shifted to the upper right.
@@ -149,7 +157,8 @@ void night(Painter& p, const PictureRequest& r) {
 
 // ---- main menu -----------------------------------------------------------------------------
 
-void menuBg(Painter& p, const PictureRequest&) {
+void menuBg(Painter& p, const PictureRequest&)
+{
     hill(p, 300, 24, 140, 0.5, hex(0x9be37d));
     hill(p, 240, 18, 90, 2.0, hex(0x74cf5f));
     // A garden path and flowers in the grass.
@@ -170,7 +179,8 @@ void menuBg(Painter& p, const PictureRequest&) {
     drawTree(p, 930, Y(290), 0.8, hex(0x4fb85a));
 }
 
-void title(Painter& p, const PictureRequest& r) {
+void title(Painter& p, const PictureRequest& r)
+{
     const char* word = "Pebblebrook";
     const uint32_t colours[] = {0xff5a7a, 0xffb03b, 0xffd93b, 0x5cd67a, 0x4fc3f7, 0xb48cff};
     cairo_t* cr = p.cr();
@@ -200,7 +210,8 @@ void title(Painter& p, const PictureRequest& r) {
     p.text("Baby's Laundry Day", r.width / 2, 109, 20, kWhite);
 }
 
-void drumClothes(Painter& p, const PictureRequest& r) {
+void drumClothes(Painter& p, const PictureRequest& r)
+{
     double c = r.width / 2;
     p.circle(c, c, c - 2);
     p.fill(hex(0x3a6ea5));
@@ -214,7 +225,8 @@ void drumClothes(Painter& p, const PictureRequest& r) {
     }
 }
 
-void portRing(Painter& p, const PictureRequest& r) {
+void portRing(Painter& p, const PictureRequest& r)
+{
     double c = r.width / 2;
     cairo_t* cr = p.cr();
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
@@ -233,9 +245,9 @@ void portRing(Painter& p, const PictureRequest& r) {
     p.fillOutline(hex(0x9fb2c6), 3);
 }
 
-void menuDecor(Painter& p, const PictureRequest& r) {
-    const double b[][3] = {{30, 70, 20}, {70, 40, 14}, {104, 76, 24}, {140, 34, 12},
-                           {150, 86, 10}};
+void menuDecor(Painter& p, const PictureRequest& r)
+{
+    const double b[][3] = {{30, 70, 20}, {70, 40, 14}, {104, 76, 24}, {140, 34, 12}, {150, 86, 10}};
     for (const auto& d : b) {
         p.circle(d[0], d[1], d[2]);
         p.fillOutline(hex(0xeaf8ff), 2.5, 0.75);
@@ -249,7 +261,8 @@ void menuDecor(Painter& p, const PictureRequest& r) {
     (void)r;
 }
 
-void menuMachine(Painter& p, const PictureRequest& r) {
+void menuMachine(Painter& p, const PictureRequest& r)
+{
     // The door ring sits at design (211.5, 164) and the machine at (187.5, 194.5).
     double doorX = 211.5 - (187.5 - r.width / 2.0);
     double doorY = (194.5 + r.height / 2.0) - 164;
@@ -262,7 +275,8 @@ void menuMachine(Painter& p, const PictureRequest& r) {
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
-void menuBasket(Painter& p, const PictureRequest& r) {
+void menuBasket(Painter& p, const PictureRequest& r)
+{
     drawBasket(p, false, 10, 20, r.width - 20, r.height - 24);
     drawGarment(p, 8, GarmentState::Plain, 28, 14, 74, 74, 3);
     drawGarment(p, 10, GarmentState::Plain, 80, 4, 76, 76, 3);
@@ -270,11 +284,10 @@ void menuBasket(Painter& p, const PictureRequest& r) {
     drawBasket(p, true, 10, 20, r.width - 20, r.height - 24);
 }
 
-void sunFace(Painter& p, const PictureRequest& r) {
-    drawSunFace(p, r.width / 2, r.height / 2, r.width / 2 - 3);
-}
+void sunFace(Painter& p, const PictureRequest& r) { drawSunFace(p, r.width / 2, r.height / 2, r.width / 2 - 3); }
 
-void sunRays(Painter& p, const PictureRequest& r) {
+void sunRays(Painter& p, const PictureRequest& r)
+{
     drawSunRays(p, r.width / 2, r.height / 2, r.width * 0.3, r.width / 2 - 3);
     p.circle(r.width / 2, r.height / 2, r.width * 0.3);
     p.fillOutline(hex(0xffd93b), 3.5);
@@ -282,7 +295,8 @@ void sunRays(Painter& p, const PictureRequest& r) {
     p.fill(hex(0xfff3a0));
 }
 
-void playRing(Painter& p, const PictureRequest& r) {
+void playRing(Painter& p, const PictureRequest& r)
+{
     double c = r.width / 2;
     const uint32_t colours[] = {0xff5a7a, 0xffd93b, 0x5cd67a, 0x4fc3f7, 0xb48cff, 0xffb03b};
     for (int i = 0; i < 12; ++i) {
@@ -294,7 +308,8 @@ void playRing(Painter& p, const PictureRequest& r) {
     p.outline(5, kWhite, 0.8);
 }
 
-void playButton(Painter& p, const PictureRequest& r) {
+void playButton(Painter& p, const PictureRequest& r)
+{
     double c = r.width / 2;
     p.circle(c, c + 4, c - 6);
     p.fill(kInk, 0.25);
@@ -309,7 +324,8 @@ void playButton(Painter& p, const PictureRequest& r) {
 
 // ---- wash selection ------------------------------------------------------------------------
 
-void selectionBg(Painter& p, const PictureRequest&) {
+void selectionBg(Painter& p, const PictureRequest&)
+{
     wallAndFloor(p, hex(0xfff1c9), hex(0xffe39a), 190, hex(0xf2b36b), hex(0xd98b45));
     p.ellipse(470, Y(110), 380, 70);
     p.fillOutline(hex(0xb9e6ff), 4);
@@ -318,7 +334,8 @@ void selectionBg(Painter& p, const PictureRequest&) {
     bunting(p, 30, 60);
 }
 
-void windowGlass(Painter& p, const PictureRequest& r) {
+void windowGlass(Painter& p, const PictureRequest& r)
+{
     double w = r.width, h = r.height;
     cairo_t* cr = p.cr();
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
@@ -339,7 +356,8 @@ void windowGlass(Painter& p, const PictureRequest& r) {
     }
 }
 
-void windowView(Painter& p, const PictureRequest& r) {
+void windowView(Painter& p, const PictureRequest& r)
+{
     rect(p, 0, 0, r.width, r.height);
     p.fillVertical(0, hex(0x5cc3ff), r.height, hex(0xd9f3ff));
     cairo_t* cr = p.cr();
@@ -352,12 +370,14 @@ void windowView(Painter& p, const PictureRequest& r) {
     drawCloud(p, 240, 60, 0.5);
 }
 
-void choiceMachine(Painter& p, const PictureRequest& r) {
+void choiceMachine(Painter& p, const PictureRequest& r)
+{
     double w = r.width, h = r.height;
     drawWashingMachine(p, 10, 10, w - 20, h - 20, w / 2, h * 0.58, w * 0.3, DrumLook::Closed);
 }
 
-void choiceHands(Painter& p, const PictureRequest& r) {
+void choiceHands(Painter& p, const PictureRequest& r)
+{
     double w = r.width, h = r.height;
     cairo_t* cr = p.cr();
     // A wash tub full of foam, a little shirt in it and two hands rubbing it.
@@ -400,11 +420,12 @@ void choiceHands(Painter& p, const PictureRequest& r) {
 // Height of the far hills at global x (strips side by side, 960 each).
 double hillTop(double gx) { return 250 + 36 * std::sin(gx / 230.0) + 16 * std::sin(gx / 97.0); }
 
-void house(Painter& p, double cx, double groundY, double w, double h, Rgb wall, Rgb roof) {
+void house(Painter& p, double cx, double groundY, double w, double h, Rgb wall, Rgb roof)
+{
     p.roundRect(cx - w / 2, Y(groundY + h), w, h, 10);
     p.fillOutline(wall, 4);
-    const double tri[] = {cx - w / 2 - 24, Y(groundY + h - 4), cx + w / 2 + 24,
-                          Y(groundY + h - 4), cx, Y(groundY + h + w * 0.45)};
+    const double tri[] = {cx - w / 2 - 24,          Y(groundY + h - 4), cx + w / 2 + 24, Y(groundY + h - 4), cx,
+                          Y(groundY + h + w * 0.45)};
     p.polygon(tri, 3);
     p.fillOutline(roof, 4);
     p.roundRect(cx - w * 0.36, Y(groundY + h * 0.82), w * 0.24, h * 0.3, 6);
@@ -413,7 +434,8 @@ void house(Painter& p, double cx, double groundY, double w, double h, Rgb wall, 
     p.fillOutline(hex(0xbfe8ff), 3);
 }
 
-void road(Painter& p, const PictureRequest& r) {
+void road(Painter& p, const PictureRequest& r)
+{
     int strip = r.intArg(0, 1);
     double offset = (strip - 1) * 960.0;
     cairo_t* cr = p.cr();
@@ -426,8 +448,10 @@ void road(Painter& p, const PictureRequest& r) {
     p.fill(hex(0x9be37d));
     cairo_new_path(cr);
     for (int x = 0; x <= 960; x += 4) {
-        if (x == 0) cairo_move_to(cr, x, Y(hillTop(offset + x)));
-        else cairo_line_to(cr, x, Y(hillTop(offset + x)));
+        if (x == 0)
+            cairo_move_to(cr, x, Y(hillTop(offset + x)));
+        else
+            cairo_line_to(cr, x, Y(hillTop(offset + x)));
     }
     p.outline(4, kInk);
     // Scenery of each strip, kept away from the strip's edges.
@@ -497,7 +521,8 @@ void road(Painter& p, const PictureRequest& r) {
 
 // ---- rooms ---------------------------------------------------------------------------------
 
-void shopBg(Painter& p, const PictureRequest&) {
+void shopBg(Painter& p, const PictureRequest&)
+{
     wallAndFloor(p, hex(0xffe0ec), hex(0xffc6da), 200, hex(0xf4f8ff), hex(0xc9d6e3));
     // Floor tiles.
     for (int i = 0; i < 12; ++i) p.line(i * 90, Y(200), i * 90 - 140 + i * 24, kH, 2, hex(0xc9d6e3));
@@ -508,7 +533,8 @@ void shopBg(Painter& p, const PictureRequest&) {
     window(p, 790, Y(560), 140, 140);
 }
 
-void houseBg(Painter& p, const PictureRequest&) {
+void houseBg(Painter& p, const PictureRequest&)
+{
     // Grass and a path; the house on the left with its wide sliding door; sky left clear.
     hill(p, 200, 10, 120, 0, hex(0x8fdc6f));
     rect(p, 0, Y(20), 960, 20);
@@ -539,8 +565,7 @@ void houseBg(Painter& p, const PictureRequest&) {
     p.fill(hex(0xf2b36b));
     for (int i = 1; i < 5; ++i) {
         double t = i / 5.0;
-        p.line(24 + (88 - 24) * t, Y(20 + 215 * t), 414 + (350 - 414) * t, Y(20 + 215 * t), 2.5,
-               hex(0xd98b45), 0.6);
+        p.line(24 + (88 - 24) * t, Y(20 + 215 * t), 414 + (350 - 414) * t, Y(20 + 215 * t), 2.5, hex(0xd98b45), 0.6);
     }
     const double leftWall[] = {24, Y(20), 88, Y(235), 88, Y(322), 24, Y(340)};
     p.polygon(leftWall, 4);
@@ -578,7 +603,8 @@ void houseBg(Painter& p, const PictureRequest&) {
     for (int i = 0; i < 5; ++i) drawFlower(p, 700 + i * 50, Y(30), 0.7, hex(0xff7eb6));
 }
 
-void livingBg(Painter& p, const PictureRequest&) {
+void livingBg(Painter& p, const PictureRequest&)
+{
     wallAndFloor(p, hex(0xe6f4ff), hex(0xcde9ff), 300, hex(0xf2b36b), hex(0xd98b45));
     p.ellipse(480, Y(150), 360, 90);
     p.fillOutline(hex(0xffb3c8), 4);
@@ -606,7 +632,8 @@ void livingBg(Painter& p, const PictureRequest&) {
     p.outline(3, kInk);
 }
 
-void washroomBg(Painter& p, const PictureRequest&) {
+void washroomBg(Painter& p, const PictureRequest&)
+{
     // Tiles, a shelf for the bottles and the sponge, the sink under the tap, the wash table.
     rect(p, 0, 0, 960, kH);
     p.fill(hex(0xdff4ff));
@@ -643,7 +670,8 @@ void washroomBg(Painter& p, const PictureRequest&) {
     drawSunFace(p, 605, Y(535), 34);
 }
 
-void laundryBg(Painter& p, const PictureRequest&) {
+void laundryBg(Painter& p, const PictureRequest&)
+{
     wallAndFloor(p, hex(0xeaffea), hex(0xcfeecf), 100, hex(0xc9d6e3), hex(0x9fb2c6));
     // The shelf above the machine where the bottles stand, and the water pipe from the tap.
     p.roundRect(300, Y(410), 290, 18, 6);
@@ -663,7 +691,8 @@ void laundryBg(Painter& p, const PictureRequest&) {
     bunting(p, 14, 40);
 }
 
-void gardenBg(Painter& p, const PictureRequest&) {
+void gardenBg(Painter& p, const PictureRequest&)
+{
     // The sun sets behind the big hill on the left.
     cairo_t* cr = p.cr();
     cairo_new_path(cr);
@@ -677,12 +706,12 @@ void gardenBg(Painter& p, const PictureRequest&) {
     hill(p, 200, 16, 110, 1.0, hex(0x74cf5f));
     drawTree(p, 470, Y(360), 0.7, hex(0x5cc65a));
     for (int i = 0; i < 12; ++i) {
-        drawFlower(p, 360 + (i * 71) % 300, Y(30 + (i * 37) % 140), 0.75,
-                   hex(i % 2 ? 0xffd93b : 0xff7eb6));
+        drawFlower(p, 360 + (i * 71) % 300, Y(30 + (i * 37) % 140), 0.75, hex(i % 2 ? 0xffd93b : 0xff7eb6));
     }
 }
 
-void ironingBg(Painter& p, const PictureRequest&) {
+void ironingBg(Painter& p, const PictureRequest&)
+{
     wallAndFloor(p, hex(0xfff1c9), hex(0xffe39a), 110, hex(0xf2b36b), hex(0xd98b45));
     // Two open wardrobes standing on the floor, each with two rails. A rail runs through the
     // hooks of its hangers, which hang at their own heights: the left wardrobe's hangers
@@ -722,7 +751,8 @@ void ironingBg(Painter& p, const PictureRequest&) {
 }
 
 // notice: the privacy notice panel over a veil (drawn at the origin, anchor (0, 0)).
-void notice(Painter& p, const PictureRequest& r) {
+void notice(Painter& p, const PictureRequest& r)
+{
     rect(p, 0, 0, r.width, r.height);
     p.fill(hex(0x1b1d3a), 0.55);
     p.roundRect(20, 30, r.width - 40, r.height - 60, 30);
@@ -730,8 +760,7 @@ void notice(Painter& p, const PictureRequest& r) {
     p.roundRect(20, 30, r.width - 40, 80, 30);
     p.fill(hex(0xb48cff));
     p.text("Privacy", r.width / 2, 72, 40, kWhite, 0);
-    const char* lines[] = {"This game does not ask for your child's name",
-                           "or any other personal details.",
+    const char* lines[] = {"This game does not ask for your child's name", "or any other personal details.",
                            "Adverts are shown by the device's advert service."};
     for (int i = 0; i < 3; ++i) p.text(lines[i], r.width / 2, 146 + i * 34, 23, kInk);
     // The link button sits at design (30, 365), left-anchored; the OK button at (480, 110).
@@ -742,9 +771,10 @@ void notice(Painter& p, const PictureRequest& r) {
     p.fill(hex(0xff9ec4));
 }
 
-}  // namespace
+} // namespace
 
-void drawSunFace(Painter& p, double cx, double cy, double r) {
+void drawSunFace(Painter& p, double cx, double cy, double r)
+{
     p.circle(cx, cy, r);
     p.fillOutline(hex(0xffd93b), 4);
     p.circle(cx - r * 0.35, cy - r * 0.15, r * 0.1);
@@ -760,21 +790,23 @@ void drawSunFace(Painter& p, double cx, double cy, double r) {
     p.outline(std::fmax(2, r * 0.07), kInk);
 }
 
-void drawSunRays(Painter& p, double cx, double cy, double inner, double outer) {
+void drawSunRays(Painter& p, double cx, double cy, double inner, double outer)
+{
     p.star(cx, cy, outer, inner, 14);
     p.fillOutline(hex(0xffb03b), 3.5);
 }
 
-void drawCloud(Painter& p, double cx, double cy, double s) {
-    const double puffs[][3] = {{-50, 10, 34}, {-10, -14, 44}, {38, 0, 36}, {70, 16, 24},
-                               {0, 18, 34}};
+void drawCloud(Painter& p, double cx, double cy, double s)
+{
+    const double puffs[][3] = {{-50, 10, 34}, {-10, -14, 44}, {38, 0, 36}, {70, 16, 24}, {0, 18, 34}};
     for (const auto& q : puffs) {
         p.circle(cx + q[0] * s, cy + q[1] * s, q[2] * s);
         p.fill(hex(0xffffff), 0.95);
     }
 }
 
-void drawTree(Painter& p, double cx, double groundY, double s, Rgb leaves) {
+void drawTree(Painter& p, double cx, double groundY, double s, Rgb leaves)
+{
     p.roundRect(cx - 12 * s, groundY - 90 * s, 24 * s, 92 * s, 8 * s);
     p.fillOutline(hex(0xc98b4e), 3.5);
     p.circle(cx - 34 * s, groundY - 110 * s, 40 * s);
@@ -789,7 +821,8 @@ void drawTree(Painter& p, double cx, double groundY, double s, Rgb leaves) {
     }
 }
 
-void drawFlower(Painter& p, double cx, double cy, double s, Rgb petals) {
+void drawFlower(Painter& p, double cx, double cy, double s, Rgb petals)
+{
     p.line(cx, cy, cx, cy + 22 * s, 4 * s, hex(0x3f9e4a));
     for (int i = 0; i < 5; ++i) {
         double a = i * 2 * M_PI / 5;
@@ -800,7 +833,8 @@ void drawFlower(Painter& p, double cx, double cy, double s, Rgb petals) {
     p.fillOutline(hex(0xffd93b), 2);
 }
 
-void drawSpeechBubble(Painter& p, double x, double y, double w, double h) {
+void drawSpeechBubble(Painter& p, double x, double y, double w, double h)
+{
     cairo_t* cr = p.cr();
     double r = std::fmin(w, h) * 0.3;
     double bodyH = h * 0.84;
@@ -816,7 +850,8 @@ void drawSpeechBubble(Painter& p, double x, double y, double w, double h) {
     p.fillOutline(hex(0xffffff), 4);
 }
 
-void addSceneArt(RecipeBook& book) {
+void addSceneArt(RecipeBook& book)
+{
     book.add("sky", sky);
     book.add("rays", rays);
     book.add("night", night);
@@ -847,4 +882,4 @@ void addSceneArt(RecipeBook& book) {
     book.add("notice", notice);
 }
 
-}  // namespace assets
+} // namespace assets

@@ -2,8 +2,8 @@
 
 #include "ProgramRunner.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <initializer_list>
@@ -13,16 +13,17 @@ namespace assets {
 
 namespace {
 
-bool endsWith(const std::string& s, const std::string& tail) {
+bool endsWith(const std::string& s, const std::string& tail)
+{
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // sox options for repeatable output: no dither, a fixed random seed, and one format.
 const std::vector<std::string> kSoxOut = {"-r", "44100", "-c", "1", "-b", "16"};
 
-std::vector<std::string> soxCommand(const std::vector<std::string>& inputs,
-                                    const std::string& output,
-                                    const std::vector<std::string>& effects) {
+std::vector<std::string> soxCommand(const std::vector<std::string>& inputs, const std::string& output,
+                                    const std::vector<std::string>& effects)
+{
     std::vector<std::string> argv = {"sox", "-D", "-R", "-V1"};
     argv.insert(argv.end(), inputs.begin(), inputs.end());
     argv.insert(argv.end(), kSoxOut.begin(), kSoxOut.end());
@@ -52,7 +53,8 @@ constexpr double kQuietBefore = 0.05;
 const char* const kQuietAfter = "0.15";
 
 // A number from sox's "stats" report, e.g. "RMS lev dB"; false when the line is not there.
-bool statsValue(const std::string& report, const std::string& name, double& value) {
+bool statsValue(const std::string& report, const std::string& name, double& value)
+{
     size_t at = report.find(name);
     if (at == std::string::npos) return false;
     const char* start = report.c_str() + at + name.size();
@@ -61,19 +63,22 @@ bool statsValue(const std::string& report, const std::string& name, double& valu
     return end != start;
 }
 
-std::string seconds(double s) {
+std::string seconds(double s)
+{
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", s);
     return text;
 }
 
-std::vector<std::string> lameCommand(const std::string& wav, const std::string& mp3) {
+std::vector<std::string> lameCommand(const std::string& wav, const std::string& mp3)
+{
     return {"lame", "--quiet", "-b", "96", wav, mp3};
 }
 
-}  // namespace
+} // namespace
 
-std::vector<SpokenPart> spokenParts(const std::string& words) {
+std::vector<SpokenPart> spokenParts(const std::string& words)
+{
     auto endsSentence = [](char c) { return c == '.' || c == '!' || c == '?'; };
     std::vector<SpokenPart> parts;
     std::string part;
@@ -89,14 +94,17 @@ std::vector<SpokenPart> spokenParts(const std::string& words) {
         part += words[i];
         // A run of marks ("?!") ends the sentence at its last mark.
         bool markRunGoesOn = i + 1 < words.size() && endsSentence(words[i + 1]);
-        if (endsSentence(words[i]) && !markRunGoesOn) close(true);
-        else if (words[i] == ',') close(false);
+        if (endsSentence(words[i]) && !markRunGoesOn)
+            close(true);
+        else if (words[i] == ',')
+            close(false);
     }
     close(true);
     return parts;
 }
 
-std::vector<std::string> splitWords(const std::string& text) {
+std::vector<std::string> splitWords(const std::string& text)
+{
     std::vector<std::string> words;
     std::istringstream in(text);
     std::string w;
@@ -104,10 +112,11 @@ std::vector<std::string> splitWords(const std::string& text) {
     return words;
 }
 
-std::vector<std::string> SoundMaker::tuneArguments(bool bass) {
+std::vector<std::string> SoundMaker::tuneArguments(bool bass)
+{
     // A gentle tune in C major, eight notes to the bar, four bars; semitones from A4.
-    static const int melody[] = {-9, -5, -2, -5, 0, -2, -5, -2,   -7, -4, 0, -4, 3, 0, -4, 0,
-                                 -9, -5, -2, -5, 0, 3,  5,  3,    -2, -5, -7, -5, -9, -5, -9, -12};
+    static const int melody[] = {-9, -5, -2, -5, 0, -2, -5, -2, -7, -4, 0,  -4, 3,  0,  -4, 0,
+                                 -9, -5, -2, -5, 0, 3,  5,  3,  -2, -5, -7, -5, -9, -5, -9, -12};
     static const int roots[] = {-21, -16, -21, -16, -24, -19, -19, -21};
     std::vector<std::string> args;
     auto note = [&](double seconds, const char* voice, int semitones, double gain) {
@@ -118,8 +127,8 @@ std::vector<std::string> SoundMaker::tuneArguments(bool bass) {
         std::snprintf(len, sizeof len, "%.3f", seconds);
         char g[16];
         std::snprintf(g, sizeof g, "%.1f", gain);
-        for (const char* w : std::initializer_list<const char*>{
-                 "synth", len, voice, f, "fade", "q", "0.01", len, "0.2", "gain", g}) {
+        for (const char* w :
+             std::initializer_list<const char*>{"synth", len, voice, f, "fade", "q", "0.01", len, "0.2", "gain", g}) {
             args.push_back(w);
         }
     };
@@ -133,12 +142,14 @@ std::vector<std::string> SoundMaker::tuneArguments(bool bass) {
     return args;
 }
 
-bool SoundMaker::run(const std::vector<std::string>& argv, std::string& error) const {
+bool SoundMaker::run(const std::vector<std::string>& argv, std::string& error) const
+{
     return ProgramRunner::run(argv, error);
 }
 
 bool SoundMaker::speak(const std::string& words, double leadIn, bool mp3, const std::string& base,
-                       const std::string& wav, std::string& error) const {
+                       const std::string& wav, std::string& error) const
+{
     auto parts = spokenParts(words);
     std::vector<std::string> files;
     auto forget = [&] {
@@ -165,8 +176,7 @@ bool SoundMaker::speak(const std::string& words, double leadIn, bool mp3, const 
         }
         std::vector<std::string> cutCommand = {"sox", "-D", "-R", "-V1", raw, cut};
         cutCommand.insert(cutCommand.end(), shape.begin(), shape.end());
-        if (!run({"text2wave", "-eval", kVoice, "-eval", kPace, "-o", raw, text}, error) ||
-            !run(cutCommand, error)) {
+        if (!run({"text2wave", "-eval", kVoice, "-eval", kPace, "-o", raw, text}, error) || !run(cutCommand, error)) {
             forget();
             return false;
         }
@@ -212,8 +222,9 @@ bool SoundMaker::speak(const std::string& words, double leadIn, bool mp3, const 
     return ok;
 }
 
-bool SoundMaker::make(const AssetEntry& entry, const std::string& words, double leadIn,
-                      const std::string& file, int slot, std::string& error) const {
+bool SoundMaker::make(const AssetEntry& entry, const std::string& words, double leadIn, const std::string& file,
+                      int slot, std::string& error) const
+{
     std::string base = workDir_ + "/sound" + std::to_string(slot);
     std::string raw = base + "-raw.wav", wav = base + ".wav";
     bool ok = false;
@@ -234,8 +245,7 @@ bool SoundMaker::make(const AssetEntry& entry, const std::string& words, double 
         }
         std::string level = effects[0];
         effects.erase(effects.begin());
-        ok = run(soxCommand({"-n"}, raw, effects), error) &&
-             run(soxCommand({raw}, wav, {"norm", level}), error);
+        ok = run(soxCommand({"-n"}, raw, effects), error) && run(soxCommand({raw}, wav, {"norm", level}), error);
         break;
     }
     case AssetKind::Music: {
@@ -264,4 +274,4 @@ bool SoundMaker::make(const AssetEntry& entry, const std::string& words, double 
     return ok;
 }
 
-}  // namespace assets
+} // namespace assets

@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 
 namespace assets {
 
-bool SpeechCheck::run(const std::string& assetDir, const std::string& workDir, int jobs) {
+bool SpeechCheck::run(const std::string& assetDir, const std::string& workDir, int jobs)
+{
     hearings_.clear();
     for (const auto& e : table_.entries()) {
         if (e.kind != AssetKind::Speech) continue;
@@ -41,11 +42,11 @@ bool SpeechCheck::run(const std::string& assetDir, const std::string& workDir, i
             // The recogniser's model is 16 kHz mono, 16-bit.
             std::string wav = workDir + "/heard" + std::to_string(i) + ".wav";
             std::string error, heard;
-            bool done = ProgramRunner::run({"sox", "-D", "-R", "-V1", assetDir + "/" + h.path, "-r",
-                                            "16000", "-c", "1", "-b", "16", wav},
+            bool done = ProgramRunner::run({"sox", "-D", "-R", "-V1", assetDir + "/" + h.path, "-r", "16000", "-c", "1",
+                                            "-b", "16", wav},
                                            error) &&
-                        ProgramRunner::run({"pocketsphinx_continuous", "-infile", wav, "-logfn", "/dev/null"},
-                                           error, ProgramRunner::Capture::Output, &heard);
+                        ProgramRunner::run({"pocketsphinx_continuous", "-infile", wav, "-logfn", "/dev/null"}, error,
+                                           ProgramRunner::Capture::Output, &heard);
             std::error_code removeError;
             fs::remove(wav, removeError);
             if (!done) {
@@ -68,7 +69,8 @@ bool SpeechCheck::run(const std::string& assetDir, const std::string& workDir, i
     return ok;
 }
 
-double SpeechCheck::totalErrorRate() const {
+double SpeechCheck::totalErrorRate() const
+{
     int errors = 0, words = 0;
     for (const auto& h : hearings_) {
         errors += h.errors;
@@ -77,7 +79,8 @@ double SpeechCheck::totalErrorRate() const {
     return words > 0 ? double(errors) / words : 0.0;
 }
 
-void SpeechCheck::report(std::FILE* out) const {
+void SpeechCheck::report(std::FILE* out) const
+{
     auto rate = [](const PromptHearing& h) { return h.wordCount > 0 ? double(h.errors) / h.wordCount : 0.0; };
     std::fprintf(out, "speech check: what pocketsphinx hears of each prompt (word error rate)\n");
     for (const auto& h : hearings_) {
@@ -89,17 +92,17 @@ void SpeechCheck::report(std::FILE* out) const {
         errors += h.errors;
         words += h.wordCount;
     }
-    std::fprintf(out, "speech check: %zu prompts, %d of %d words wrong: word error rate %.1f %%\n",
-                 hearings_.size(), errors, words, 100.0 * totalErrorRate());
+    std::fprintf(out, "speech check: %zu prompts, %d of %d words wrong: word error rate %.1f %%\n", hearings_.size(),
+                 errors, words, 100.0 * totalErrorRate());
     std::vector<const PromptHearing*> worst;
     for (const auto& h : hearings_) worst.push_back(&h);
     std::stable_sort(worst.begin(), worst.end(),
                      [&](const PromptHearing* a, const PromptHearing* b) { return rate(*a) > rate(*b); });
     std::fprintf(out, "speech check: the five worst prompts\n");
     for (size_t i = 0; i < worst.size() && i < 5; ++i) {
-        std::fprintf(out, "  %5.1f %%  \"%s\" heard as \"%s\"\n", 100.0 * rate(*worst[i]),
-                     worst[i]->words.c_str(), worst[i]->heard.c_str());
+        std::fprintf(out, "  %5.1f %%  \"%s\" heard as \"%s\"\n", 100.0 * rate(*worst[i]), worst[i]->words.c_str(),
+                     worst[i]->heard.c_str());
     }
 }
 
-}  // namespace assets
+} // namespace assets

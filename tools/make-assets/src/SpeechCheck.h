@@ -16,8 +16,8 @@ namespace assets {
 
 struct PromptHearing {
     std::string path;
-    std::string words;  // as in the phrase table
-    std::string heard;  // the recogniser's words, one line
+    std::string words; // as in the phrase table
+    std::string heard; // the recogniser's words, one line
     int wordCount = 0;
     int errors = 0;
 };
@@ -44,4 +44,4 @@ private:
     std::vector<PromptHearing> hearings_;
 };
 
-}  // namespace assets
+} // namespace assets

@@ -9,7 +9,8 @@ namespace {
 
 // The spellings of our prompts (and their near kin) that differ between British and American
 // English; the recogniser's dictionary is American.
-const std::map<std::string, std::string>& americanSpellings() {
+const std::map<std::string, std::string>& americanSpellings()
+{
     static const std::map<std::string, std::string> table = {
         {"colour", "color"},       {"colours", "colors"}, {"coloured", "colored"},
         {"colourful", "colorful"}, {"grey", "gray"},      {"favourite", "favorite"},
@@ -17,9 +18,10 @@ const std::map<std::string, std::string>& americanSpellings() {
     return table;
 }
 
-}  // namespace
+} // namespace
 
-std::vector<std::string> SpeechScore::words(const std::string& text) {
+std::vector<std::string> SpeechScore::words(const std::string& text)
+{
     std::vector<std::string> out;
     std::string word;
     auto flush = [&] {
@@ -33,15 +35,19 @@ std::vector<std::string> SpeechScore::words(const std::string& text) {
         word.clear();
     };
     for (char c : text) {
-        if (c >= 'A' && c <= 'Z') word += char(c - 'A' + 'a');
-        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '\'') word += c;
-        else flush();
+        if (c >= 'A' && c <= 'Z')
+            word += char(c - 'A' + 'a');
+        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '\'')
+            word += c;
+        else
+            flush();
     }
     flush();
     return out;
 }
 
-int SpeechScore::errors(const std::vector<std::string>& said, const std::vector<std::string>& heard) {
+int SpeechScore::errors(const std::vector<std::string>& said, const std::vector<std::string>& heard)
+{
     // One row of the edit-distance table at a time.
     std::vector<int> row(heard.size() + 1);
     for (size_t j = 0; j <= heard.size(); ++j) row[j] = int(j);
@@ -58,4 +64,4 @@ int SpeechScore::errors(const std::vector<std::string>& said, const std::vector<
     return row[heard.size()];
 }
 
-}  // namespace assets
+} // namespace assets

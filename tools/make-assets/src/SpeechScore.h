@@ -18,4 +18,4 @@ public:
     static int errors(const std::vector<std::string>& said, const std::vector<std::string>& heard);
 };
 
-}  // namespace assets
+} // namespace assets

@@ -32,8 +32,7 @@ uint8_t straight(uint8_t c, uint8_t a)
 
 // What the surface must hold: black opaque bars, and the frame in straight alpha in the
 // viewport (drawn pixel for pixel: the viewport has the frame's size).
-std::vector<uint8_t> expectedSurface(const Frame& frame, int width, int height,
-                                     const LetterboxMapping::Viewport& v)
+std::vector<uint8_t> expectedSurface(const Frame& frame, int width, int height, const LetterboxMapping::Viewport& v)
 {
     std::vector<uint8_t> out(static_cast<size_t>(width) * height * 4, 0);
     for (size_t i = 3; i < out.size(); i += 4) out[i] = 255;
@@ -49,8 +48,8 @@ std::vector<uint8_t> expectedSurface(const Frame& frame, int width, int height,
 }
 
 // Same bytes, or where the first difference is and how many pixels differ.
-testing::AssertionResult sameSurface(const std::vector<uint8_t>& expected,
-                                     const std::vector<uint8_t>& actual, int width)
+testing::AssertionResult sameSurface(const std::vector<uint8_t>& expected, const std::vector<uint8_t>& actual,
+                                     int width)
 {
     if (expected.size() != actual.size())
         return testing::AssertionFailure() << "sizes " << expected.size() << " and " << actual.size();
@@ -62,12 +61,11 @@ testing::AssertionResult sameSurface(const std::vector<uint8_t>& expected,
     }
     if (differing == 0) return testing::AssertionSuccess();
     const size_t p = first / 4;
-    return testing::AssertionFailure()
-           << differing << " pixels differ; first at x " << p % width << ", y " << p / width
-           << ": expected " << int(expected[first]) << "," << int(expected[first + 1]) << ","
-           << int(expected[first + 2]) << "," << int(expected[first + 3]) << " got "
-           << int(actual[first]) << "," << int(actual[first + 1]) << "," << int(actual[first + 2])
-           << "," << int(actual[first + 3]);
+    return testing::AssertionFailure() << differing << " pixels differ; first at x " << p % width << ", y " << p / width
+                                       << ": expected " << int(expected[first]) << "," << int(expected[first + 1])
+                                       << "," << int(expected[first + 2]) << "," << int(expected[first + 3]) << " got "
+                                       << int(actual[first]) << "," << int(actual[first + 1]) << ","
+                                       << int(actual[first + 2]) << "," << int(actual[first + 3]);
 }
 
 // Every premultiplied byte against every alpha: column x is the colour byte in red (and its
@@ -154,8 +152,7 @@ protected:
         const LetterboxMapping::Viewport v = presenter_.lastViewport();
         if (v.width != frame.width() || v.height != frame.height())
             return testing::AssertionFailure() << "the viewport is " << v.width << " x " << v.height;
-        return sameSurface(expectedSurface(frame, gl_.width(), gl_.height(), v), gl_.readPixels(),
-                           gl_.width());
+        return sameSurface(expectedSurface(frame, gl_.width(), gl_.height(), v), gl_.readPixels(), gl_.width());
     }
 
     pbtest::EglOffscreenContext gl_;
@@ -248,6 +245,7 @@ TEST_F(GlesFramePresenterTest, ASurfaceOfAnotherSizeGetsTheLetterboxOfTheDesktop
         int width, height;
         LetterboxMapping::Viewport viewport;
     };
+    // clang-format off
     const Case cases[] = {
         {1280, 640, {160, 0, 960, 640}},
         {960, 1280, {0, 320, 960, 640}},
@@ -255,6 +253,7 @@ TEST_F(GlesFramePresenterTest, ASurfaceOfAnotherSizeGetsTheLetterboxOfTheDesktop
         {1281, 640, {160, 0, 960, 640}},
         {960, 640, {0, 0, 960, 640}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
         surface(c.width, c.height);
@@ -273,11 +272,9 @@ TEST_F(GlesFramePresenterTest, AScaledFrameFillsTheLetterboxAndKeepsItsColours)
     // block's inside exact, so the inside of each block and the bars are checked byte for
     // byte, and the seams between blocks are left out.
     Frame frame(960, 640);
-    const uint8_t colours[4][4] = {{200, 30, 40, 255}, {10, 220, 90, 255}, {60, 70, 250, 255},
-                                   {50, 100, 25, 128}};
+    const uint8_t colours[4][4] = {{200, 30, 40, 255}, {10, 220, 90, 255}, {60, 70, 250, 255}, {50, 100, 25, 128}};
     for (int y = 0; y < 640; ++y)
-        for (int x = 0; x < 960; ++x)
-            std::memcpy(frame.row(y) + x * 4, colours[(y >= 320) * 2 + (x >= 480)], 4);
+        for (int x = 0; x < 960; ++x) std::memcpy(frame.row(y) + x * 4, colours[(y >= 320) * 2 + (x >= 480)], 4);
 
     const int width = 1280;
     const int height = 1000;
@@ -313,9 +310,8 @@ TEST_F(GlesFramePresenterTest, AScaledFrameFillsTheLetterboxAndKeepsItsColours)
                 want = colour;
             }
             if (std::memcmp(at(x, y), want, 4) != 0 && wrong++ < 5)
-                ADD_FAILURE() << "pixel " << x << ", " << y << " is " << int(at(x, y)[0]) << ","
-                              << int(at(x, y)[1]) << "," << int(at(x, y)[2]) << ","
-                              << int(at(x, y)[3]);
+                ADD_FAILURE() << "pixel " << x << ", " << y << " is " << int(at(x, y)[0]) << "," << int(at(x, y)[1])
+                              << "," << int(at(x, y)[2]) << "," << int(at(x, y)[3]);
         }
     }
     EXPECT_EQ(wrong, 0);
