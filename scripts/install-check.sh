@@ -55,8 +55,8 @@ if command -v lintian >/dev/null; then
 fi
 
 echo "== package: unpacked into a throw-away root, one whole game played =="
-dpkg-deb -x "$deb" "$work/root"
-play_installed "$work/root/usr/bin/pebblebrook-headless" game-hand.txt "$work/play-deb"
+dpkg-deb -x "$deb" "$work/unpacked"
+play_installed "$work/unpacked/usr/bin/pebblebrook-headless" game-hand.txt "$work/play-deb"
 grep -q '"ev":"scene","name":"SavePhotoScene"' "$work/play-deb/trace.jsonl" ||
   { echo "install: the packaged game did not reach the photo"; exit 1; }
 echo "install: the packaged runner played game-hand.txt to the photo from the packaged assets"
